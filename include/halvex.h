@@ -1,0 +1,13 @@
+/* The Halvex run-time library: every entry point a compiled program calls. */
+#ifndef HALVEX_H
+#define HALVEX_H
+
+#include <halvex/program.h>
+#include <halvex/window.h>
+#include <halvex/input.h>
+#include <halvex/canvas.h>
+#include <halvex/controls.h>
+#include <halvex/strings.h>
+#include <halvex/datetime.h>
+
+#endif

@@ -1,0 +1,5 @@
+#include "screen2d/screen_state.h"
+
+bool hvx_2d_screen_active() { return false; }
+
+int32_t hvx_2d_btn1_latch_read() { return 0; }

@@ -1,0 +1,10 @@
+// What the rest of the library asks of the 2D screen. The 2D screen engine
+// plugs in here; until it exists no screen is ever active.
+#pragma once
+
+#include <cstdint>
+
+bool hvx_2d_screen_active();
+
+// The button-1 click latch of the active screen: 1 once per click.
+int32_t hvx_2d_btn1_latch_read();
