@@ -1,0 +1,46 @@
+// The rotating result pools of the string functions. A result stays intact
+// until its pool has handed out as many further slots as it has.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <halvex/strings.h>
+
+template <int Slots, int Bytes>
+struct hvx_string_pool {
+  static_assert((Slots & (Slots - 1)) == 0, "slot counts are powers of two");
+  static constexpr int slot_count = Slots;
+  static constexpr std::size_t slot_bytes = Bytes;
+
+  char slot[Slots][Bytes];
+  int32_t counter;  // never reset; only its low bits pick the slot
+
+  char* take() {
+    char* next = slot[static_cast<uint32_t>(counter) & (Slots - 1)];
+    counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
+    return next;
+  }
+};
+
+extern hvx_string_pool<16, 4096> hvx_slice_pool;
+extern hvx_string_pool<64, 65536> hvx_append_pool;
+extern hvx_string_pool<16, 524288> hvx_append_pool_lg;
+extern hvx_string_pool<32, 64> hvx_str_pool;
+extern hvx_string_pool<4, 512> hvx_ltrim_pool;
+
+// The Windows build selects slots through its exported slot functions.
+#ifdef _WIN32
+#define HVX_POOL_SLOT(pool) pool##_slot()
+#else
+#define HVX_POOL_SLOT(pool) pool.take()
+#endif
+
+// A null string counts as "".
+inline const char* hvx_text_or_empty(const char* text) { return text ? text : ""; }
+
+// Copies count bytes of text and a NUL into target; returns target.
+char* hvx_copy_text(char* target, const char* text, std::size_t count);
+
+// Copies at most capacity - 1 bytes of text, stopping at its NUL.
+char* hvx_copy_capped(char* target, const char* text, std::size_t capacity);
