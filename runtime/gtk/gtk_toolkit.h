@@ -2,8 +2,8 @@
 #pragma once
 
 // Initialises GTK if that has not happened (stripping the menu proxies and
-// installing the key filter first). When there is no display it reports the
-// failure on standard error and returns false.
+// installing the key filter first). Returns false when there is no display;
+// callers write their own diagnostic.
 bool hvx_gtk_ensure_toolkit();
 
 bool hvx_gtk_toolkit_ready();

@@ -1,0 +1,176 @@
+#include "gtk/gtk_first_show.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <vector>
+
+#include "core/window_table.h"
+#include "gtk/gtk_client_size.h"
+#include "gtk/gtk_monitor.h"
+#include "gtk/gtk_toolkit.h"
+#include "gtk/gtk_window.h"
+
+namespace {
+
+constexpr int kLayoutRounds = 40;
+constexpr gulong kLayoutPauseUs = 5000;
+constexpr int kOffScreen = -3000;
+
+bool g_pass_running = false;
+
+// Without a window manager nothing stops the layout passes from being seen;
+// the window is kept out of sight until it has its final size.
+void pin_off_screen(GtkWidget* toplevel) {
+  GdkWindow* gdk_window = gtk_widget_get_window(toplevel);
+  if (!gdk_window) return;
+  gdk_window_set_override_redirect(gdk_window, TRUE);
+  GdkDisplay* display = gdk_window_get_display(gdk_window);
+  if (!GDK_IS_X11_DISPLAY(display)) return;
+  Display* xdisplay = GDK_DISPLAY_XDISPLAY(display);
+  XMoveWindow(xdisplay, GDK_WINDOW_XID(gdk_window), kOffScreen, kOffScreen);
+  XFlush(xdisplay);
+}
+
+void release_pin(GtkWidget* toplevel) {
+  GdkWindow* gdk_window = gtk_widget_get_window(toplevel);
+  if (gdk_window) gdk_window_set_override_redirect(gdk_window, FALSE);
+}
+
+void collect_hidden(GtkWidget* widget, GtkWidget* content_area, std::vector<GtkWidget*>* hidden) {
+  if (GTK_IS_MENU(widget) || GTK_IS_MENU_ITEM(widget)) return;
+  if (widget != content_area && !gtk_widget_get_visible(widget)) hidden->push_back(widget);
+  if (!GTK_IS_CONTAINER(widget)) return;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* child = children; child; child = child->next)
+    collect_hidden(GTK_WIDGET(child->data), content_area, hidden);
+  g_list_free(children);
+}
+
+void show_menu_bar(GtkWidget* bar) {
+  gtk_widget_show(bar);
+  GList* items = gtk_container_get_children(GTK_CONTAINER(bar));
+  for (GList* item = items; item; item = item->next) gtk_widget_show(GTK_WIDGET(item->data));
+  g_list_free(items);
+}
+
+// Shows everything that is meant to be seen; widgets the program hid stay
+// hidden, and submenus stay closed.
+void show_box_child(GtkWidget* child, GtkWidget* content_area) {
+  if (GTK_IS_MENU_BAR(child)) {
+    show_menu_bar(child);
+    return;
+  }
+  std::vector<GtkWidget*> hidden;
+  collect_hidden(child, content_area, &hidden);
+  gtk_widget_show_all(child);
+  for (GtkWidget* widget : hidden) gtk_widget_hide(widget);
+}
+
+void map_with_children(GtkWidget* toplevel) {
+  GtkWidget* box = hvx_gtk_vbox(toplevel);
+  if (!box) box = gtk_bin_get_child(GTK_BIN(toplevel));
+  if (box) {
+    gtk_widget_show(box);
+    if (GTK_IS_CONTAINER(box)) {
+      GtkWidget* content_area = hvx_gtk_content_area(toplevel);
+      GList* children = gtk_container_get_children(GTK_CONTAINER(box));
+      for (GList* child = children; child; child = child->next)
+        show_box_child(GTK_WIDGET(child->data), content_area);
+      g_list_free(children);
+    }
+  }
+  gtk_widget_show(toplevel);
+}
+
+bool content_area_laid_out(GtkWidget* toplevel) {
+  GtkWidget* content = hvx_gtk_content_area(toplevel);
+  if (!content) return true;
+  int w = 0, h = 0;
+  gtk_widget_get_size_request(content, &w, &h);
+  return w > 0 && h > 0 && gtk_widget_get_allocated_width(content) >= w &&
+         gtk_widget_get_allocated_height(content) >= h;
+}
+
+// Events processed here may run handlers that close the window.
+bool still_open(const hvx_window_record* record, GtkWidget* toplevel) {
+  return !record->closed && record->platform == toplevel;
+}
+
+bool lay_out_off_screen(const hvx_window_record* record, GtkWidget* toplevel) {
+  for (int round = 0; round < kLayoutRounds; ++round) {
+    hvx_gtk_process_pending();
+    if (!still_open(record, toplevel)) return false;
+    pin_off_screen(toplevel);
+    hvx_gtk_apply_client_size(toplevel);
+    if (content_area_laid_out(toplevel)) return true;
+    g_usleep(kLayoutPauseUs);
+  }
+  return true;
+}
+
+void centre(GtkWindow* window, int width, int height) {
+  GdkRectangle monitor{};
+  if (!hvx_gtk_primary_monitor_geometry(&monitor)) return;
+  if (width <= 0) width = monitor.width / 2;
+  if (height <= 0) height = monitor.height / 2;
+  gtk_window_move(window, monitor.x + (monitor.width - width) / 2,
+                  monitor.y + (monitor.height - height) / 2);
+}
+
+void hide_draw_area(GtkWidget* toplevel) {
+  GtkWidget* area = hvx_gtk_draw_area(toplevel);
+  if (area && !g_object_get_data(G_OBJECT(area), "hvx-2d-attached")) gtk_widget_hide(area);
+}
+
+void place_and_show(GtkWindow* window, int width, int height) {
+  GObject* object = G_OBJECT(window);
+  bool user_pos = g_object_get_data(object, "hvx-user-pos") != nullptr;
+  if (user_pos)
+    gtk_window_move(window, GPOINTER_TO_INT(g_object_get_data(object, "hvx-open-left")),
+                    GPOINTER_TO_INT(g_object_get_data(object, "hvx-open-top")));
+  else
+    centre(window, width, height);
+  gtk_widget_show(GTK_WIDGET(window));
+  if (!user_pos) centre(window, width, height);
+  gtk_window_present(window);
+}
+
+void first_show(const hvx_window_record* record, GtkWidget* toplevel) {
+  GtkWindow* window = GTK_WINDOW(toplevel);
+  hide_draw_area(toplevel);
+  gtk_window_set_position(window, GTK_WIN_POS_NONE);
+  gtk_widget_realize(toplevel);
+  pin_off_screen(toplevel);
+  hvx_gtk_apply_client_size(toplevel);
+  map_with_children(toplevel);
+  pin_off_screen(toplevel);
+  if (!lay_out_off_screen(record, toplevel)) return;
+  int width = 0, height = 0;
+  gtk_window_get_size(window, &width, &height);
+  gtk_widget_hide(toplevel);
+  hvx_gtk_process_pending();
+  if (!still_open(record, toplevel)) return;
+  release_pin(toplevel);
+  place_and_show(window, width, height);
+}
+
+bool needs_first_show(const hvx_window_record* record) {
+  return !record->closed && record->platform && GTK_IS_WINDOW(record->platform) &&
+         !gtk_widget_get_visible(GTK_WIDGET(record->platform));
+}
+
+}  // namespace
+
+void hvx_gtk_first_show_pass() {
+  if (g_pass_running) return;
+  g_pass_running = true;
+  for (int i = 0; i < hvx_window_count(); ++i) {
+    hvx_window_record* record = hvx_window_at(i);
+    if (!needs_first_show(record)) continue;
+    GtkWidget* toplevel = GTK_WIDGET(g_object_ref(record->platform));
+    first_show(record, toplevel);
+    g_object_unref(toplevel);
+  }
+  g_pass_running = false;
+}

@@ -1,0 +1,96 @@
+#include "gtk/gtk_keyboard.h"
+
+#include <halvex/input.h>
+
+#include "3d/key_query.h"
+#include "core/handlers.h"
+#include "core/window_table.h"
+#include "core/program_state.h"
+#include "gtk/gtk_key_map.h"
+#include "gtk/gtk_toolkit.h"
+#include "screen2d/screen_state.h"
+
+namespace {
+
+void deliver_key_to_main_window(int32_t vk) {
+  hvx_window_record* main_window = hvx_find_open_window(g_main_window_handle);
+  if (g_main_window_handle == 0 || !main_window || !main_window->handler) return;
+  CODE = vk;
+  hvx_deliver_direct(main_window->handler, HVX_MSG_KEYDOWN);
+}
+
+void filter_key(const GdkEventKey* key) {
+  bool press = key->type == GDK_KEY_PRESS;
+  hvx_gtk_set_key_down(key->keyval, press);
+  hvx_gtk_keybuf[0] = '\0';
+  if (!press) return;
+  hvx_gtk_store_typed_char(key);
+  int32_t vk = hvx_gtk_vk_from_keyval(key->keyval);
+  if (vk) deliver_key_to_main_window(vk);
+}
+
+// Sits in front of GTK's own dispatch, so it sees every event of the process
+// first and then always passes it on.
+void filter_event(GdkEvent* event, gpointer) {
+  if (hvx_gtk_toolkit_ready() && (event->type == GDK_KEY_PRESS || event->type == GDK_KEY_RELEASE))
+    filter_key(&event->key);
+  gtk_main_do_event(event);
+}
+
+gboolean on_area_key_press(GtkWidget*, GdkEventKey* key, gpointer) {
+  hvx_gtk_set_key_down(key->keyval, true);
+  hvx_gtk_store_typed_char(key);
+  return FALSE;
+}
+
+gboolean on_area_key_release(GtkWidget*, GdkEventKey* key, gpointer) {
+  hvx_gtk_set_key_down(key->keyval, false);
+  hvx_gtk_keybuf[0] = '\0';
+  return FALSE;
+}
+
+// Older key numbering as virtual keys.
+int32_t vk_from_old_code(int32_t code) {
+  struct OldKey {
+    int32_t code, vk;
+  };
+  constexpr OldKey kOldKeys[] = {{1, 27},    {19, 82},   {44, 90},   {45, 88},  {200, 38},
+                                 {201, 33},  {203, 37},  {205, 39},  {208, 40}, {209, 34}};
+  for (const OldKey& key : kOldKeys)
+    if (key.code == code) return key.vk;
+  return code;
+}
+
+}  // namespace
+
+void hvx_gtk_install_key_filter() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  gdk_event_handler_set(filter_event, nullptr, nullptr);
+}
+
+void hvx_gtk_connect_draw_area_keys(GtkWidget* area) {
+  gtk_widget_set_can_focus(area, TRUE);
+  gtk_widget_add_events(area, GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
+  g_signal_connect(area, "key-press-event", G_CALLBACK(on_area_key_press), nullptr);
+  g_signal_connect(area, "key-release-event", G_CALLBACK(on_area_key_release), nullptr);
+}
+
+extern "C" {
+
+int32_t GETKEYSTATE(int32_t vk) {
+  int32_t answer = hvx3d_key_query(vk);
+  if (answer == 0 || answer == 1) return answer;
+  if (vk == 1) return hvx_2d_screen_active() ? hvx_2d_btn1_latch_read() : 0;
+  if (!hvx_gtk_toolkit_ready()) return 0;
+  for (int i = 0; i < 32; ++i) gtk_main_iteration_do(FALSE);
+  return hvx_gtk_vk_down[vk & 0xFF] ? 1 : 0;
+}
+
+int32_t HVX_KEYDOWN(int32_t code) { return GETKEYSTATE(vk_from_old_code(code)); }
+
+// Key 1 is the left button: the 3D engine's answer, else the 2D latch.
+int32_t HVX_2D_BTN1(void) { return GETKEYSTATE(1); }
+
+}  // extern "C"

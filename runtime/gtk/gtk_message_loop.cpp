@@ -1,0 +1,49 @@
+// The program's message loop, waiting with events flowing, and sleeping.
+#include <gtk/gtk.h>
+
+#include <halvex/window.h>
+
+#include "console/console_session.h"
+#include "gtk/gtk_first_show.h"
+#include "gtk/gtk_loading_window.h"
+#include "gtk/gtk_toolkit.h"
+
+namespace {
+
+constexpr int kEventsPerPass = 16;
+
+void wait_pass() {
+  if (hvx_console_active() && !hvx_gtk_toolkit_ready()) hvx_console_poll_input();
+  hvx_gtk_process_pending();
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t hvx_message_loop(void) {
+  hvx_gtk_first_show_pass();
+  hvx_gtk_loading_window_dismiss();
+  if (!hvx_gtk_toolkit_ready()) return 0;
+  for (int i = 0; i < kEventsPerPass && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
+  // Sleeps until the next event only when nothing is left to do.
+  if (!gtk_events_pending()) gtk_main_iteration_do(TRUE);
+  return 0;
+}
+
+int32_t hvx_wait_gui(int32_t ticks) {
+  if (ticks < 0) ticks = 0;
+  gint64 deadline = g_get_monotonic_time() + static_cast<gint64>(ticks) * 10000;
+  wait_pass();
+  while (ticks >= 1 && g_get_monotonic_time() < deadline) {
+    g_usleep(500);
+    wait_pass();
+  }
+  return 0;
+}
+
+void Sleep(int32_t ms) {
+  if (ms > 0) g_usleep(static_cast<gulong>(ms) * 1000);
+}
+
+}  // extern "C"
