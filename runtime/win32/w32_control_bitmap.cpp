@@ -1,0 +1,42 @@
+#include "win32/w32_control_bitmap.h"
+
+#include <cstring>
+
+#include "win32/w32_controls.h"
+
+namespace {
+
+constexpr LONG_PTR kBitmapButtonKeeps = ~LONG_PTR{0x8F};  // bits 0x70 and above bit 7
+
+void restyle(HWND control, LONG_PTR style) { SetWindowLongPtrA(control, GWL_STYLE, style); }
+
+void show_in_control(HWND control, HBITMAP bitmap) {
+  LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
+  if (hvx_w32_has_class(control, "BUTTON")) {
+    restyle(control, (style & kBitmapButtonKeeps) | BS_BITMAP);
+    SendMessageA(control, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+  } else {
+    restyle(control, (style & ~LONG_PTR{0x1F}) | SS_BITMAP);
+    SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+  }
+}
+
+}  // namespace
+
+bool hvx_w32_names_bitmap(const char* text) {
+  size_t length = text ? std::strlen(text) : 0;
+  return length >= 5 && lstrcmpiA(text + length - 4, ".bmp") == 0;
+}
+
+bool hvx_w32_show_bitmap(hvx_control_record* control, const char* path) {
+  auto* bitmap = static_cast<HBITMAP>(
+      LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  if (!bitmap) return false;
+  auto* hwnd = static_cast<HWND>(control->platform);
+  show_in_control(hwnd, bitmap);
+  // The control holds the new image before the old one goes.
+  if (control->bitmap) DeleteObject(static_cast<HBITMAP>(control->bitmap));
+  control->bitmap = bitmap;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return true;
+}

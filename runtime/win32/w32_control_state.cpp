@@ -1,0 +1,37 @@
+#include <halvex/controls.h>
+
+#include "win32/w32_controls.h"
+#include "win32/w32_new_text.h"
+
+namespace {
+
+HWND control_hwnd(int32_t window, int32_t id) {
+  hvx_control_record* control = hvx_w32_native_control(window, id);
+  return control ? static_cast<HWND>(control->platform) : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t EnableControl(int32_t window, int32_t id, int32_t enable) {
+  HWND control = control_hwnd(window, id);
+  return control ? EnableWindow(control, enable ? TRUE : FALSE) : 0;
+}
+
+int32_t ENABLECONTROL(int32_t window, int32_t id, int32_t enable) {
+  return EnableControl(window, id, enable);
+}
+
+int32_t ISSELECTED(int32_t window, int32_t id, int32_t index) {
+  HWND control = control_hwnd(window, id);
+  if (!control) return 0;
+  return static_cast<int32_t>(SendMessageA(control, LB_GETSEL, static_cast<WPARAM>(index), 0));
+}
+
+char* SETFOCUS(int32_t window, int32_t id) {
+  if (HWND control = control_hwnd(window, id)) SetFocus(control);
+  return hvx_w32_new_empty_text();
+}
+
+}  // extern "C"

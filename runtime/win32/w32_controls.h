@@ -1,0 +1,31 @@
+// What the Win32 control, dialog and common-dialog files share.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "core/control_table.h"
+#include "core/window_table.h"
+#include "win32/w32_window_state.h"
+
+// The control's record when it has a native window, else null.
+hvx_control_record* hvx_w32_native_control(int32_t window, int32_t id);
+
+// Whether the window's class name equals `name`, ignoring case.
+bool hvx_w32_has_class(HWND hwnd, const char* name);
+
+// The font new controls of the window get: its own, else the stock GUI font.
+HFONT hvx_w32_control_font(const hvx_window_record* window);
+
+// Common controls are initialised once per flavour; a missing comctl32 or
+// entry point leaves them uninitialised and creation goes on.
+void hvx_w32_init_bar_controls();
+void hvx_w32_init_all_controls();
+
+extern "C" {
+// The owner of a message box: the open window, or for handle 0 the main one.
+hvx_window_record* hvx_messagebox_window(int32_t handle);
+// 1 when no message is being delivered.
+int32_t hvx_messagebox_startup_nonmodal(void);
+}

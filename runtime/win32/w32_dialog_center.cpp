@@ -1,0 +1,18 @@
+#include "win32/w32_controls.h"
+
+extern "C" {
+
+void hvx_centerwindow(int32_t window) {
+  hvx_window_record* record = hvx_w32_find_open_window(window);
+  if (!record) return;
+  HWND hwnd = hvx_w32_hwnd(record);
+  RECT frame;
+  if (!GetWindowRect(hwnd, &frame)) return;
+  int x = (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2;
+  int y = (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2;
+  SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CenterWindow(int32_t window) { hvx_centerwindow(window); }
+
+}  // extern "C"
