@@ -1,0 +1,8 @@
+// Reading memory of this process that may not be mapped, without faulting.
+#pragma once
+
+#include <cstddef>
+
+// Copies count bytes at address into target; false, with target undefined,
+// when any of them cannot be read.
+bool hvx_read_own_memory(const void* address, void* target, std::size_t count);
