@@ -23,6 +23,12 @@ inline constexpr char HVX_KEY_PAGE_ID[] = "PGIDENT";
 int hvx_gtk_data_int(gpointer object, const char* key);
 void hvx_gtk_set_data_int(gpointer object, const char* key, int value);
 
+// Records a control and forgets its widget once GTK destroys it, so that
+// the controls of a closed window are never touched again.
+void hvx_gtk_register_control(int32_t window, int32_t id, GtkWidget* widget);
+// Makes the first record for (window, id) stand for another widget.
+void hvx_gtk_replace_control_widget(int32_t window, int32_t id, GtkWidget* widget);
+
 // (window, id) to a widget, text pages of the text page notebook included.
 GtkWidget* hvx_gtk_resolve_control_widget(int32_t window, int32_t id);
 // The plain record lookup: the widget of the first record, or null.

@@ -1,4 +1,6 @@
 // Finding widgets from (window, id) pairs and windows from widgets.
+#include <halvex/program.h>
+
 #include "core/control_table.h"
 #include "core/program_state.h"
 #include "core/window_table.h"
@@ -35,7 +37,28 @@ GtkWidget* text_view_or_null(gpointer widget) {
   return GTK_IS_TEXT_VIEW(widget) ? GTK_WIDGET(widget) : nullptr;
 }
 
+void forget_destroyed(GtkWidget* widget, gpointer record) {
+  auto* control = static_cast<hvx_control_record*>(record);
+  if (control->platform == widget) control->platform = nullptr;
+}
+
+void watch(hvx_control_record* record, GtkWidget* widget) {
+  if (record && widget)
+    g_signal_connect(widget, "destroy", G_CALLBACK(forget_destroyed), record);
+}
+
 }  // namespace
+
+void hvx_gtk_register_control(int32_t window, int32_t id, GtkWidget* widget) {
+  watch(static_cast<hvx_control_record*>(hvx_register_control(window, id, widget)), widget);
+}
+
+void hvx_gtk_replace_control_widget(int32_t window, int32_t id, GtkWidget* widget) {
+  hvx_control_record* record = hvx_find_control(window, id);
+  if (!record) return;
+  record->platform = widget;
+  watch(record, widget);
+}
 
 int hvx_gtk_data_int(gpointer object, const char* key) {
   return object ? GPOINTER_TO_INT(g_object_get_data(G_OBJECT(object), key)) : 0;
