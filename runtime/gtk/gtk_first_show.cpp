@@ -21,15 +21,28 @@ bool g_pass_running = false;
 
 // Without a window manager nothing stops the layout passes from being seen;
 // the window is kept out of sight until it has its final size.
+// Moves the X window directly: GTK does not see these moves.
+void move_x11_window(GdkWindow* gdk_window, int x, int y) {
+  GdkDisplay* display = gdk_window_get_display(gdk_window);
+  if (!GDK_IS_X11_DISPLAY(display)) return;
+  Display* xdisplay = GDK_DISPLAY_XDISPLAY(display);
+  XMoveWindow(xdisplay, GDK_WINDOW_XID(gdk_window), x, y);
+  XFlush(xdisplay);
+}
+
 void pin_off_screen(GtkWidget* toplevel) {
   GdkWindow* gdk_window = gtk_widget_get_window(toplevel);
   if (!gdk_window) return;
   gdk_window_set_override_redirect(gdk_window, TRUE);
-  GdkDisplay* display = gdk_window_get_display(gdk_window);
-  if (!GDK_IS_X11_DISPLAY(display)) return;
-  Display* xdisplay = GDK_DISPLAY_XDISPLAY(display);
-  XMoveWindow(xdisplay, GDK_WINDOW_XID(gdk_window), kOffScreen, kOffScreen);
-  XFlush(xdisplay);
+  move_x11_window(gdk_window, kOffScreen, kOffScreen);
+}
+
+// GTK skips a move to where it believes the window already is, so the X
+// window is taken back from the pinned place as well.
+void move_to(GtkWindow* window, int x, int y) {
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window));
+  if (gdk_window) move_x11_window(gdk_window, x, y);
+  gtk_window_move(window, x, y);
 }
 
 void release_pin(GtkWidget* toplevel) {
@@ -114,8 +127,8 @@ void centre(GtkWindow* window, int width, int height) {
   if (!hvx_gtk_primary_monitor_geometry(&monitor)) return;
   if (width <= 0) width = monitor.width / 2;
   if (height <= 0) height = monitor.height / 2;
-  gtk_window_move(window, monitor.x + (monitor.width - width) / 2,
-                  monitor.y + (monitor.height - height) / 2);
+  move_to(window, monitor.x + (monitor.width - width) / 2,
+          monitor.y + (monitor.height - height) / 2);
 }
 
 void hide_draw_area(GtkWidget* toplevel) {
@@ -127,8 +140,8 @@ void place_and_show(GtkWindow* window, int width, int height) {
   GObject* object = G_OBJECT(window);
   bool user_pos = g_object_get_data(object, "hvx-user-pos") != nullptr;
   if (user_pos)
-    gtk_window_move(window, GPOINTER_TO_INT(g_object_get_data(object, "hvx-open-left")),
-                    GPOINTER_TO_INT(g_object_get_data(object, "hvx-open-top")));
+    move_to(window, GPOINTER_TO_INT(g_object_get_data(object, "hvx-open-left")),
+            GPOINTER_TO_INT(g_object_get_data(object, "hvx-open-top")));
   else
     centre(window, width, height);
   gtk_widget_show(GTK_WIDGET(window));

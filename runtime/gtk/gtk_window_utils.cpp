@@ -4,6 +4,7 @@
 
 #include <halvex/window.h>
 
+#include "gtk/gtk_control.h"
 #include "gtk/gtk_window.h"
 
 namespace {
@@ -11,8 +12,7 @@ namespace {
 GtkWidget* target_widget(int32_t handle, int32_t control_id) {
   if (!control_id) return hvx_gtk_toplevel(handle);
   if (!hvx_gtk_toplevel(handle)) return nullptr;
-  void* control = hvx_lookup_control_widget(handle, control_id);
-  return (control && GTK_IS_WIDGET(control)) ? GTK_WIDGET(control) : nullptr;
+  return hvx_gtk_resolve_control_widget(handle, control_id);
 }
 
 }  // namespace
