@@ -11,7 +11,8 @@ extern "C" {
 /* 0x00RRGGBB; bit 24 set makes the low byte a palette index. */
 typedef uint32_t hvx_colour;
 
-hvx_colour RGB(int32_t r, int32_t g, int32_t b);
+/* The parentheses keep <windows.h>'s RGB macro from replacing the name. */
+hvx_colour(RGB)(int32_t r, int32_t g, int32_t b);
 
 void LINE(int32_t window, int32_t x1, int32_t y1, int32_t x2, int32_t y2, hvx_colour colour);
 void CIRCLE(int32_t window, int32_t cx, int32_t cy, int32_t radius, hvx_colour fill,
@@ -41,6 +42,13 @@ void hvx_releasehdc(int32_t window);
 void ReleaseHDC(int32_t window, intptr_t hdc);
 #else
 void ReleaseHDC(int32_t window);
+
+/* Win32 drawing-context calls that programs may make; on Windows they are
+   the system's own. Here they accept their arguments and return 0. */
+int32_t DrawEdge(intptr_t hdc, void* rect, uint32_t edge, uint32_t flags);
+int32_t SetMapMode(intptr_t hdc, int32_t mode);
+intptr_t SelectObject(intptr_t hdc, intptr_t object);
+int32_t DeleteDC(intptr_t hdc);
 #endif
 
 #ifdef __cplusplus

@@ -1,0 +1,54 @@
+#include <windows.h>
+
+#include <cstdint>
+
+#include <halvex/window.h>
+
+#include "win32/w32_new_text.h"
+#include "win32/w32_window_state.h"
+
+namespace {
+
+// Pointer values below this are resource ordinals, not strings.
+constexpr uintptr_t kLowestStringAddress = 65536;
+
+char* window_text(HWND window) {
+  int length = GetWindowTextLengthA(window);
+  if (length <= 0) return nullptr;
+  char* text = hvx_w32_new_text(static_cast<size_t>(length));
+  if (!text) return nullptr;
+  GetWindowTextA(window, text, length + 1);
+  return text;
+}
+
+void send_icon(HWND window, HICON icon) {
+  SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+}
+
+}  // namespace
+
+extern "C" {
+
+char* GETCAPTION(int32_t handle) {
+  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  char* text = record ? window_text(hvx_w32_hwnd(record)) : nullptr;
+  return text ? text : hvx_w32_new_empty_text();
+}
+
+char* SETCAPTION(int32_t handle, const char* text) {
+  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  if (record && text) SetWindowTextA(hvx_w32_hwnd(record), text);
+  return hvx_w32_new_empty_text();
+}
+
+char* SETICON(int32_t handle, const char* path) {
+  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  if (record && reinterpret_cast<uintptr_t>(path) >= kLowestStringAddress && *path) {
+    HANDLE icon = LoadImageA(nullptr, path, IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
+    if (icon) send_icon(hvx_w32_hwnd(record), static_cast<HICON>(icon));
+  }
+  return hvx_w32_new_empty_text();
+}
+
+}  // extern "C"

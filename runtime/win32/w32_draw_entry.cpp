@@ -1,0 +1,74 @@
+#include <cstring>
+
+#include <halvex/canvas.h>
+
+#include "win32/w32_colour.h"
+#include "win32/w32_draw.h"
+
+namespace {
+
+constexpr hvx_colour kNone = 0xFFFFFFFFu;
+
+HPEN solid_pen(int width, hvx_colour colour) {
+  return CreatePen(PS_SOLID, width, hvx_w32_colorref(colour));
+}
+
+// A null pen shrinks the rectangle by one pixel, which makes Rectangle
+// fill exactly x..x+width-1 and still honour the raster operation.
+void fill_rectangle(HDC dc, int32_t x, int32_t y, int32_t width, int32_t height, hvx_colour fill) {
+  hvx_w32_selection pen(dc, GetStockObject(NULL_PEN), false);
+  hvx_w32_selection brush(dc, CreateSolidBrush(hvx_w32_colorref(fill)), true);
+  Rectangle(dc, x, y, x + width + 1, y + height + 1);
+}
+
+void outline_rectangle(HDC dc, int32_t x, int32_t y, int32_t width, int32_t height,
+                       hvx_colour outline, int line_width) {
+  hvx_w32_selection pen(dc, solid_pen(line_width, outline), true);
+  hvx_w32_selection brush(dc, GetStockObject(NULL_BRUSH), false);
+  Rectangle(dc, x, y, x + width, y + height);
+}
+
+}  // namespace
+
+extern "C" {
+
+void LINE(int32_t window, int32_t x1, int32_t y1, int32_t x2, int32_t y2, hvx_colour colour) {
+  hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state& state) {
+    hvx_w32_selection pen(dc, solid_pen(state.line_width, colour), true);
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+  });
+}
+
+void CIRCLE(int32_t window, int32_t cx, int32_t cy, int32_t radius, hvx_colour fill,
+            hvx_colour outline) {
+  if (radius < 0) return;
+  hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state&) {
+    hvx_w32_selection pen(dc, solid_pen(1, outline), true);
+    hvx_w32_selection brush(dc, CreateSolidBrush(hvx_w32_colorref(fill)), true);
+    Ellipse(dc, cx - radius, cy - radius, cx + radius, cy + radius);
+  });
+}
+
+void hvx_rect(int32_t window, int32_t x, int32_t y, int32_t width, int32_t height,
+              hvx_colour outline, hvx_colour fill) {
+  if (width <= 0 || height <= 0) return;
+  hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state& state) {
+    if (fill != kNone) fill_rectangle(dc, x, y, width, height, fill);
+    if (outline != kNone) outline_rectangle(dc, x, y, width, height, outline, state.line_width);
+  });
+}
+
+void hvx_print_to_window(int32_t window, const char* text) {
+  if (!text) return;
+  hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state& state) {
+    hvx_w32_selection font(dc, state.font, false);
+    int previous_mode = SetBkMode(dc, TRANSPARENT);
+    COLORREF previous_colour = SetTextColor(dc, state.text_colour);
+    TextOutA(dc, state.pen_x, state.pen_y, text, static_cast<int>(std::strlen(text)));
+    SetTextColor(dc, previous_colour);
+    SetBkMode(dc, previous_mode);
+  });
+}
+
+}  // extern "C"
