@@ -115,6 +115,19 @@ TEST_F(Keyboard, MouseButtonIsNotAKeyWithoutAScreen) {
   x11::button_up(1);
 }
 
+int g_ticks = 0;
+
+int ticking_handler() {
+  if (hvx_get_message() == HVX_MSG_TIMER) ++g_ticks;
+  return 0;
+}
+
+TEST(KeyStatePolling, RunsTimersWhileThePollingLoopWaits) {
+  int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, "poll", ticking_handler);
+  STARTTIMER(w, 5, 1);
+  EXPECT_TRUE(hvxtest::wait_until([] { return GETKEYSTATE(65) == 0 && g_ticks >= 2; }));
+}
+
 TEST(KeyStateWithoutToolkit, ReadsZero) {
   for (int32_t vk : {1, 27, 65, 255, 256, -1}) EXPECT_EQ(GETKEYSTATE(vk), 0);
   EXPECT_EQ(HVX_KEYDOWN(1), 0);

@@ -44,6 +44,15 @@ TEST(CloseRequest, DeliversCloseThenDestroysTheMainWindow) {
   EXPECT_EQ(g_main_window_handle, next);
 }
 
+TEST(CloseRequest, AWindowWithoutHandlerIsDestroyed) {
+  int32_t main_window = hvx_openwindow(30, 30, 200, 150, 0, 0, "main", nullptr);
+  int32_t w = hvx_openwindow(60, 60, 200, 150, 0, 0, "no handler", nullptr);
+  ASSERT_TRUE(loop_until_viewable(w));
+  hvxtest::x11::request_close(hvxtest::gtk::x_window(w));
+  ASSERT_TRUE(loop_until([w] { return hvx_window_closed(w) == 1; }));
+  EXPECT_EQ(g_main_window_handle, main_window);
+}
+
 TEST(CloseWindow, DestroysAnOrdinaryWindowAndKeepsItsSlot) {
   int32_t main_window = hvx_openwindow(10, 10, 100, 100, 0, 0, "main", nullptr);
   int32_t other = hvx_openwindow(10, 10, 100, 100, 0, 0, "other", nullptr);

@@ -139,6 +139,29 @@ INSTANTIATE_TEST_SUITE_P(Styles, Flags,
 
 int quiet_handler() { return 0; }
 
+struct AreaCase {
+  const char* name;
+  uint32_t flags;
+  bool with_handler;
+  bool held_back;
+};
+
+class DrawArea : public testing::TestWithParam<AreaCase> {};
+
+TEST_P(DrawArea, IsHeldBackUntilTheFirstDrawingWithFlag0x10OrAHandler) {
+  const AreaCase& c = GetParam();
+  int32_t w = hvx_openwindow(10, 10, 100, 100, c.flags, 0, "a", c.with_handler ? quiet_handler : nullptr);
+  GtkWidget* area = hvx_gtk_draw_area(hvx_gtk_toplevel(w));
+  EXPECT_EQ(gtk_widget_get_no_show_all(area), c.held_back);
+  EXPECT_TRUE(gtk_widget_get_can_focus(area));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawArea,
+                         testing::Values(AreaCase{"plain", 0, false, false},
+                                         AreaCase{"flag", 0x10, false, true},
+                                         AreaCase{"handler", 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(OpenWindow, DrawingAreaStaysHiddenUntilDrawnWhenAHandlerIsGiven) {
   int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, "h", quiet_handler);
   ASSERT_TRUE(loop_until_viewable(w));
