@@ -1,3 +1,137 @@
 #include "gtk/gtk_canvas.h"
 
-gboolean hvx_gtk_canvas_on_draw(GtkWidget*, cairo_t*, gpointer) { return FALSE; }
+#include "gtk/gtk_cairo_colour.h"
+#include "gtk/gtk_draw_commands.h"
+#include "gtk/gtk_draw_state.h"
+#include "gtk/gtk_window.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 440;
+constexpr int kDefaultHeight = 460;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// Before layout a widget reports a 1-pixel allocation.
+int dimension(int allocated, int fallback) { return allocated >= 2 ? allocated : fallback; }
+
+void canvas_size(GtkWidget* toplevel, int* width, int* height) {
+  GtkWidget* area = hvx_gtk_draw_area(toplevel);
+  *width = area ? dimension(gtk_widget_get_allocated_width(area), kDefaultWidth) : kDefaultWidth;
+  *height = area ? dimension(gtk_widget_get_allocated_height(area), kDefaultHeight) : kDefaultHeight;
+}
+
+int stored_int(GtkWidget* toplevel, const char* key) {
+  return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(toplevel), key));
+}
+
+void forget_canvas(GtkWidget* toplevel) {
+  g_object_set_data(G_OBJECT(toplevel), HVX_KEY_CANVAS_SURFACE, nullptr);
+}
+
+void paint_background(cairo_t* cr, GtkWidget* toplevel) {
+  uint32_t background = hvx_gtk_background(toplevel);
+  if (background == 0) {
+    hvx_gtk_set_source_rgb24(cr, kWhite);
+  } else {
+    hvx_gtk_set_source_colour(cr, background);
+  }
+  cairo_paint(cr);
+}
+
+// A new canvas filled with the background, carrying the old one's content.
+cairo_surface_t* make_canvas(GtkWidget* toplevel, int width, int height,
+                             cairo_surface_t* old) {
+  cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(canvas);
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(canvas);
+  paint_background(cr, toplevel);
+  if (old) {
+    cairo_set_source_surface(cr, old, 0, 0);
+    cairo_paint(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(canvas);
+  return canvas;
+}
+
+void replay_fallback(cairo_t* cr, GtkWidget* toplevel) {
+  uint32_t background = hvx_gtk_background(toplevel);
+  if (background != 0) {
+    hvx_gtk_set_source_colour(cr, background);
+    cairo_paint(cr);
+  }
+  auto* commands = static_cast<GPtrArray*>(
+      g_object_get_data(G_OBJECT(toplevel), HVX_KEY_DRAW_COMMANDS));
+  if (commands) hvx_gtk_replay_draw_commands(cr, toplevel, commands);
+}
+
+}  // namespace
+
+cairo_surface_t* hvx_gtk_canvas_current(GtkWidget* toplevel) {
+  auto* canvas = static_cast<cairo_surface_t*>(
+      g_object_get_data(G_OBJECT(toplevel), HVX_KEY_CANVAS_SURFACE));
+  if (!canvas || cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return canvas;
+}
+
+cairo_surface_t* hvx_gtk_canvas_ensure(GtkWidget* toplevel) {
+  int width = 0, height = 0;
+  canvas_size(toplevel, &width, &height);
+  cairo_surface_t* old = hvx_gtk_canvas_current(toplevel);
+  if (old && stored_int(toplevel, HVX_KEY_CANVAS_W) == width &&
+      stored_int(toplevel, HVX_KEY_CANVAS_H) == height)
+    return old;
+  cairo_surface_t* canvas = make_canvas(toplevel, width, height, old);
+  if (!canvas) {
+    forget_canvas(toplevel);
+    return nullptr;
+  }
+  // Storing the new surface releases the old one.
+  g_object_set_data_full(G_OBJECT(toplevel), HVX_KEY_CANVAS_SURFACE, canvas,
+                         reinterpret_cast<GDestroyNotify>(cairo_surface_destroy));
+  g_object_set_data(G_OBJECT(toplevel), HVX_KEY_CANVAS_W, GINT_TO_POINTER(width));
+  g_object_set_data(G_OBJECT(toplevel), HVX_KEY_CANVAS_H, GINT_TO_POINTER(height));
+  return canvas;
+}
+
+void hvx_gtk_canvas_defer(GtkWidget* toplevel, hvx_draw_command* command) {
+  auto* commands = static_cast<GPtrArray*>(
+      g_object_get_data(G_OBJECT(toplevel), HVX_KEY_DRAW_COMMANDS));
+  if (!commands) {
+    commands = g_ptr_array_new_with_free_func(
+        reinterpret_cast<GDestroyNotify>(hvx_draw_command_free));
+    g_object_set_data_full(G_OBJECT(toplevel), HVX_KEY_DRAW_COMMANDS, commands,
+                           reinterpret_cast<GDestroyNotify>(g_ptr_array_unref));
+  }
+  g_ptr_array_add(commands, command);
+}
+
+void hvx_gtk_canvas_queue_repaint(GtkWidget* toplevel) {
+  if (GtkWidget* area = hvx_gtk_draw_area(toplevel)) gtk_widget_queue_draw(area);
+}
+
+void hvx_gtk_canvas_reveal(GtkWidget* toplevel) {
+  GtkWidget* area = hvx_gtk_draw_area(toplevel);
+  if (!area) return;
+  if (!gtk_widget_get_visible(area)) {
+    gtk_widget_set_no_show_all(area, FALSE);
+    gtk_widget_show(area);
+    gtk_widget_grab_focus(area);
+  }
+  gtk_widget_queue_draw(area);
+}
+
+gboolean hvx_gtk_canvas_on_draw(GtkWidget* area, cairo_t* cr, gpointer toplevel) {
+  if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(area), HVX_KEY_2D_ATTACHED))) return FALSE;
+  GtkWidget* window = GTK_WIDGET(toplevel);
+  if (cairo_surface_t* canvas = hvx_gtk_canvas_ensure(window)) {
+    cairo_set_source_surface(cr, canvas, 0, 0);
+    cairo_paint(cr);
+    return FALSE;
+  }
+  replay_fallback(cr, window);
+  return FALSE;
+}
