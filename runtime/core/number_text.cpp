@@ -1,4 +1,5 @@
 // Numbers to text and back.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,10 +39,11 @@ extern "C" const char* hvx_str(double number, int32_t decimals) {
   if (decimals <= 0 && whole_number_text(slot, number)) return slot;
   const int shown = decimals <= 0 ? 0 : (decimals < max_decimals ? decimals : max_decimals);
   const int needed = std::snprintf(slot, number_slot_bytes, "%.*f", shown, number);
-  // A cut fixed-point text would be a different number: use the exponent
-  // form with the digits a double holds faithfully.
+  // A cut fixed-point text would be a different number: use the shortest
+  // exponent form that reads back as the same double.
   if (needed >= static_cast<int>(number_slot_bytes)) {
-    std::snprintf(slot, number_slot_bytes, "%.14e", number);
+    *std::to_chars(slot, slot + number_slot_bytes - 1, number, std::chars_format::scientific)
+         .ptr = '\0';
   }
   return slot;
 }
