@@ -7,7 +7,10 @@ set(CMAKE_C_COMPILER ${HALVEX_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${HALVEX_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${HALVEX_MINGW_PREFIX}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${HALVEX_MINGW_PREFIX})
+# Libraries built for the target by scripts/build-benchmark-mingw.sh live
+# beside the sysroot.
+set(CMAKE_FIND_ROOT_PATH /usr/${HALVEX_MINGW_PREFIX}
+    ${CMAKE_CURRENT_LIST_DIR}/../build/deps/benchmark-mingw)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a preset (linux or windows) on a private virtual
+# display. Each benchmark reports the library against its baseline.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+cd "$HALVEX_ROOT"
+
+preset=${1:-linux}
+[ "$preset" = windows ] && scripts/build-benchmark-mingw.sh
+cmake --preset "$preset" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build --preset "$preset" -j "$(halvex_jobs)"
+
+trap halvex_stop_xvfb EXIT
+halvex_start_xvfb
+run=()
+if [ "$preset" = windows ]; then
+  export WINEPREFIX="$HALVEX_ROOT/build/wine-prefix" WINEDEBUG=-all
+  [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+  run=(wine)
+fi
+for bench in $(find "build/$preset/benchmarks" -maxdepth 2 -type f \( -name '*_bench' -o -name '*_bench.exe' \) | sort); do
+  echo "== $bench"
+  "${run[@]}" "$bench" --benchmark_counters_tabular=true
+done
