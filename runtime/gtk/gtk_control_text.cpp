@@ -62,12 +62,14 @@ void set_entry_text(GtkEntry* entry, const char* text) {
   --s_hvx_suppress_entry_changed;
 }
 
+// Symbols on tiles: one to three letters show large and bold, and the
+// button keeps that font for later captions (GTK may rebuild the label).
 void set_button_text(GtkButton* button, const char* text) {
   gtk_button_set_label(button, text);
   size_t length = std::strlen(text);
+  if (length >= 1 && length <= 3) hvx_gtk_set_data_int(button, "hvx-bold-caption", 1);
   GtkWidget* child = gtk_bin_get_child(GTK_BIN(button));
-  if (length < 1 || length > 3 || !GTK_IS_LABEL(child)) return;
-  // Symbols on tiles: one to three letters show large and bold.
+  if (!GTK_IS_LABEL(child) || !hvx_gtk_data_int(button, "hvx-bold-caption")) return;
   PangoFontDescription* font = pango_font_description_from_string("Sans Bold 18");
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
   gtk_widget_override_font(child, font);
