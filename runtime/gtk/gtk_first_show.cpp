@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/window_table.h"
+#include "gtk/gtk_canvas.h"
 #include "gtk/gtk_client_size.h"
 #include "gtk/gtk_monitor.h"
 #include "gtk/gtk_toolkit.h"
@@ -131,9 +132,14 @@ void centre(GtkWindow* window, int width, int height) {
           monitor.y + (monitor.height - height) / 2);
 }
 
+// The area is held back until the program draws; what it drew before the
+// first show must stay on screen.
 void hide_draw_area(GtkWidget* toplevel) {
   GtkWidget* area = hvx_gtk_draw_area(toplevel);
-  if (area && !g_object_get_data(G_OBJECT(area), "hvx-2d-attached")) gtk_widget_hide(area);
+  if (!area || g_object_get_data(G_OBJECT(area), HVX_KEY_2D_ATTACHED)) return;
+  bool drawn = hvx_gtk_canvas_current(toplevel) ||
+               g_object_get_data(G_OBJECT(toplevel), HVX_KEY_DRAW_COMMANDS);
+  if (!drawn) gtk_widget_hide(area);
 }
 
 void place_and_show(GtkWindow* window, int width, int height) {

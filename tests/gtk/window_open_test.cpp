@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <halvex/canvas.h>
 #include <halvex/window.h>
 
 #include "core/program_state.h"
@@ -166,6 +167,22 @@ TEST(OpenWindow, DrawingAreaStaysHiddenUntilDrawnWhenAHandlerIsGiven) {
   int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, "h", quiet_handler);
   ASSERT_TRUE(loop_until_viewable(w));
   EXPECT_FALSE(gtk_widget_get_visible(hvx_gtk_draw_area(hvx_gtk_toplevel(w))));
+}
+
+int32_t g_drawn_window = 0;
+
+int draw_in_create_call() {
+  if (hvx_get_message() == HVX_MSG_CREATE)
+    hvx_rect(g_drawn_window, 10, 10, 60, 40, RGB(0, 0, 255), RGB(0, 0, 255));
+  return 0;
+}
+
+TEST(OpenWindow, DrawingMadeInTheCreateCallIsOnScreenWhenShown) {
+  hvx_set_openwindow_assign_ptr(&g_drawn_window);
+  int32_t w = hvx_openwindow(40, 40, 200, 150, 0, 0, "drawn", draw_in_create_call);
+  ASSERT_TRUE(loop_until_viewable(w));
+  EXPECT_TRUE(loop_until([w] { return hvxtest::x11::pixel(x_window(w), 30, 30) == 0x0000FFu; }))
+      << std::hex << hvxtest::x11::pixel(x_window(w), 30, 30);
 }
 
 TEST(OpenWindow, HiddenWindowIsShownAgainByTheNextLoopPass) {
