@@ -3,11 +3,10 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-#include <vector>
-
 #include "core/window_table.h"
 #include "gtk/gtk_canvas.h"
 #include "gtk/gtk_client_size.h"
+#include "gtk/gtk_map_children.h"
 #include "gtk/gtk_monitor.h"
 #include "gtk/gtk_toolkit.h"
 #include "gtk/gtk_window.h"
@@ -20,8 +19,6 @@ constexpr int kOffScreen = -3000;
 
 bool g_pass_running = false;
 
-// Without a window manager nothing stops the layout passes from being seen;
-// the window is kept out of sight until it has its final size.
 // Moves the X window directly: GTK does not see these moves.
 void move_x11_window(GdkWindow* gdk_window, int x, int y) {
   GdkDisplay* display = gdk_window_get_display(gdk_window);
@@ -31,6 +28,8 @@ void move_x11_window(GdkWindow* gdk_window, int x, int y) {
   XFlush(xdisplay);
 }
 
+// Without a window manager nothing stops the layout passes from being seen;
+// the window is kept out of sight until it has its final size.
 void pin_off_screen(GtkWidget* toplevel) {
   GdkWindow* gdk_window = gtk_widget_get_window(toplevel);
   if (!gdk_window) return;
@@ -49,52 +48,6 @@ void move_to(GtkWindow* window, int x, int y) {
 void release_pin(GtkWidget* toplevel) {
   GdkWindow* gdk_window = gtk_widget_get_window(toplevel);
   if (gdk_window) gdk_window_set_override_redirect(gdk_window, FALSE);
-}
-
-void collect_hidden(GtkWidget* widget, GtkWidget* content_area, std::vector<GtkWidget*>* hidden) {
-  if (GTK_IS_MENU(widget) || GTK_IS_MENU_ITEM(widget)) return;
-  if (widget != content_area && !gtk_widget_get_visible(widget)) hidden->push_back(widget);
-  if (!GTK_IS_CONTAINER(widget)) return;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  for (GList* child = children; child; child = child->next)
-    collect_hidden(GTK_WIDGET(child->data), content_area, hidden);
-  g_list_free(children);
-}
-
-void show_menu_bar(GtkWidget* bar) {
-  gtk_widget_show(bar);
-  GList* items = gtk_container_get_children(GTK_CONTAINER(bar));
-  for (GList* item = items; item; item = item->next) gtk_widget_show(GTK_WIDGET(item->data));
-  g_list_free(items);
-}
-
-// Shows everything that is meant to be seen; widgets the program hid stay
-// hidden, and submenus stay closed.
-void show_box_child(GtkWidget* child, GtkWidget* content_area) {
-  if (GTK_IS_MENU_BAR(child)) {
-    show_menu_bar(child);
-    return;
-  }
-  std::vector<GtkWidget*> hidden;
-  collect_hidden(child, content_area, &hidden);
-  gtk_widget_show_all(child);
-  for (GtkWidget* widget : hidden) gtk_widget_hide(widget);
-}
-
-void map_with_children(GtkWidget* toplevel) {
-  GtkWidget* box = hvx_gtk_vbox(toplevel);
-  if (!box) box = gtk_bin_get_child(GTK_BIN(toplevel));
-  if (box) {
-    gtk_widget_show(box);
-    if (GTK_IS_CONTAINER(box)) {
-      GtkWidget* content_area = hvx_gtk_content_area(toplevel);
-      GList* children = gtk_container_get_children(GTK_CONTAINER(box));
-      for (GList* child = children; child; child = child->next)
-        show_box_child(GTK_WIDGET(child->data), content_area);
-      g_list_free(children);
-    }
-  }
-  gtk_widget_show(toplevel);
 }
 
 bool content_area_laid_out(GtkWidget* toplevel) {
@@ -162,7 +115,7 @@ void first_show(const hvx_window_record* record, GtkWidget* toplevel) {
   gtk_widget_realize(toplevel);
   pin_off_screen(toplevel);
   hvx_gtk_apply_client_size(toplevel);
-  map_with_children(toplevel);
+  hvx_gtk_map_with_children(toplevel);
   pin_off_screen(toplevel);
   if (!lay_out_off_screen(record, toplevel)) return;
   int width = 0, height = 0;
