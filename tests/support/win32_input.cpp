@@ -1,0 +1,42 @@
+#include "support/win32_input.h"
+
+namespace hvxtest::win32 {
+
+namespace {
+
+INPUT mouse_input(DWORD flags, LONG x = 0, LONG y = 0) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = x;
+  input.mi.dy = y;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+// Screen pixels in SendInput's absolute units (0 to 65535 across the screen).
+LONG absolute(int pixel, int extent) {
+  return static_cast<LONG>((pixel * 65535LL + extent / 2) / (extent > 1 ? extent - 1 : 1));
+}
+
+}  // namespace
+
+void click(HWND window, int x, int y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  LONG ax = absolute(point.x, GetSystemMetrics(SM_CXSCREEN));
+  LONG ay = absolute(point.y, GetSystemMetrics(SM_CYSCREEN));
+  INPUT inputs[] = {
+      mouse_input(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ax, ay),
+      mouse_input(MOUSEEVENTF_LEFTDOWN),
+      mouse_input(MOUSEEVENTF_LEFTUP),
+  };
+  SendInput(sizeof inputs / sizeof inputs[0], inputs, sizeof(INPUT));
+}
+
+void click_centre(HWND control) {
+  RECT rect;
+  GetClientRect(control, &rect);
+  click(control, (rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2);
+}
+
+}  // namespace hvxtest::win32
