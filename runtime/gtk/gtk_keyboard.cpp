@@ -4,6 +4,7 @@
 
 #include "3d/key_query.h"
 #include "core/handlers.h"
+#include "core/old_key_codes.h"
 #include "core/window_table.h"
 #include "core/program_state.h"
 #include "gtk/gtk_key_map.h"
@@ -49,18 +50,6 @@ gboolean on_area_key_release(GtkWidget*, GdkEventKey* key, gpointer) {
   return FALSE;
 }
 
-// Older key numbering as virtual keys.
-int32_t vk_from_old_code(int32_t code) {
-  struct OldKey {
-    int32_t code, vk;
-  };
-  constexpr OldKey kOldKeys[] = {{1, 27},    {19, 82},   {44, 90},   {45, 88},  {200, 38},
-                                 {201, 33},  {203, 37},  {205, 39},  {208, 40}, {209, 34}};
-  for (const OldKey& key : kOldKeys)
-    if (key.code == code) return key.vk;
-  return code;
-}
-
 }  // namespace
 
 void hvx_gtk_install_key_filter() {
@@ -88,7 +77,7 @@ int32_t GETKEYSTATE(int32_t vk) {
   return hvx_gtk_vk_down[vk & 0xFF] ? 1 : 0;
 }
 
-int32_t HVX_KEYDOWN(int32_t code) { return GETKEYSTATE(vk_from_old_code(code)); }
+int32_t HVX_KEYDOWN(int32_t code) { return GETKEYSTATE(hvx_vk_from_old_code(code)); }
 
 // Key 1 is the left button: the 3D engine's answer, else the 2D latch.
 int32_t HVX_2D_BTN1(void) { return GETKEYSTATE(1); }

@@ -134,6 +134,28 @@ TEST(KeyStateWithoutToolkit, ReadsZero) {
   EXPECT_EQ(HVX_2D_BTN1(), 0);
 }
 
+struct OldCodeCase {
+  int32_t code, vk;
+};
+
+class OldKeyCodes : public testing::TestWithParam<OldCodeCase> {};
+
+TEST_P(OldKeyCodes, ReadTheStateOfTheirVirtualKey) {
+  hvx_init(0, nullptr);
+  hvx_gtk_vk_down[GetParam().vk] = 1;
+  EXPECT_EQ(HVX_KEYDOWN(GetParam().code), 1);
+  hvx_gtk_vk_down[GetParam().vk] = 0;
+  EXPECT_EQ(HVX_KEYDOWN(GetParam().code), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OldKeyCodes,
+                         testing::Values(OldCodeCase{1, 27}, OldCodeCase{19, 82},
+                                         OldCodeCase{44, 90}, OldCodeCase{45, 88},
+                                         OldCodeCase{200, 38}, OldCodeCase{201, 33},
+                                         OldCodeCase{203, 37}, OldCodeCase{205, 39},
+                                         OldCodeCase{208, 40}, OldCodeCase{209, 34},
+                                         OldCodeCase{65, 65}, OldCodeCase{32, 32}));
+
 struct MapCase {
   guint keyval;
   int32_t vk;

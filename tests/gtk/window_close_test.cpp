@@ -86,6 +86,37 @@ TEST(CloseWindow, BadHandlesDoNothing) {
   EXPECT_EQ(g_main_window_handle, w);
 }
 
+gboolean close_main_window(gpointer handle) {
+  hvx_closewindow(GPOINTER_TO_INT(handle));
+  return G_SOURCE_REMOVE;
+}
+
+bool g_gave_up = false;
+
+gboolean give_up(gpointer) {
+  g_gave_up = true;
+  gtk_main_quit();
+  return G_SOURCE_REMOVE;
+}
+
+TEST(CloseWindow, ClosingTheMainWindowEndsARunningNestedLoop) {
+  int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, "main", nullptr);
+  g_timeout_add(10, close_main_window, GINT_TO_POINTER(w));
+  guint safety = g_timeout_add(5000, give_up, nullptr);
+  gtk_main();
+  EXPECT_FALSE(g_gave_up);
+  if (!g_gave_up) g_source_remove(safety);
+}
+
+TEST(CloseWindow, ANestedLoopStartedRightAfterTheMainWindowClosedEndsToo) {
+  int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, "main", nullptr);
+  hvx_closewindow(w);
+  guint safety = g_timeout_add(5000, give_up, nullptr);
+  gtk_main();
+  EXPECT_FALSE(g_gave_up);
+  if (!g_gave_up) g_source_remove(safety);
+}
+
 class MenuGuard : public testing::Test {
  protected:
   void SetUp() override {
