@@ -7,6 +7,7 @@
 #include "gtk/gtk_first_show.h"
 #include "gtk/gtk_loading_window.h"
 #include "gtk/gtk_toolkit.h"
+#include "screen2d/screen_state.h"
 
 namespace {
 
@@ -42,7 +43,9 @@ int32_t hvx_wait_gui(int32_t ticks) {
   return 0;
 }
 
+// Window events wait for the message loop; only a 2D screen is serviced.
 void Sleep(int32_t ms) {
+  hvx_2d_sleep_service();
   if (ms > 0) g_usleep(static_cast<gulong>(ms) * 1000);
 }
 

@@ -8,3 +8,7 @@ bool hvx_2d_screen_active();
 
 // The button-1 click latch of the active screen: 1 once per click.
 int32_t hvx_2d_btn1_latch_read();
+
+// What Sleep does for the screen before it sleeps: its diagnostics pump,
+// event iterations and a pending character message.
+void hvx_2d_sleep_service();
