@@ -1,5 +1,6 @@
 #include "win32/w32_colour.h"
 #include "win32/w32_controls.h"
+#include "win32/w32_entry_points.h"
 
 #include <commdlg.h>
 

@@ -1,4 +1,5 @@
 #include "win32/w32_controls.h"
+#include "win32/w32_entry_points.h"
 
 extern "C" {
 

@@ -1,8 +1,7 @@
 #include "core/program_state.h"
 #include "win32/w32_controls.h"
 
-// The system's name would rename the entry points below.
-#undef MessageBox
+#include "win32/w32_message_boxes.h"
 
 namespace {
 

@@ -1,0 +1,172 @@
+// Control text: window text round trips, and .bmp names that turn statics
+// and buttons into bitmap controls.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <halvex/controls.h>
+#include <halvex/window.h>
+
+namespace {
+
+constexpr int32_t kStatic = 11;
+constexpr int32_t kButton = 12;
+
+// A 24-bit bottom-up BMP file of one colour (0x00RRGGBB).
+std::string write_bmp(const char* name, int width, int height, uint32_t colour) {
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  std::string path = std::string(folder) + name;
+  int row = (width * 3 + 3) & ~3;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biSizeImage = static_cast<DWORD>(row * height);
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + info.biSizeImage;
+  std::vector<unsigned char> pixels(info.biSizeImage);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      unsigned char* p = &pixels[y * row + x * 3];
+      p[0] = colour & 0xFF;
+      p[1] = (colour >> 8) & 0xFF;
+      p[2] = (colour >> 16) & 0xFF;
+    }
+  FILE* out = std::fopen(path.c_str(), "wb");
+  std::fwrite(&file, sizeof file, 1, out);
+  std::fwrite(&info, sizeof info, 1, out);
+  std::fwrite(pixels.data(), 1, pixels.size(), out);
+  std::fclose(out);
+  return path;
+}
+
+class ControlText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = hvx_openwindow(40, 40, 400, 300, 0, 0, "text", nullptr);
+    ASSERT_NE(window_, 0);
+    ASSERT_EQ(hvx_control(window_, 130, "label", 10, 10, 100, 40, 0, kStatic), kStatic);
+    ASSERT_EQ(hvx_control(window_, 128, "button", 10, 60, 100, 40, 0x20, kButton), kButton);
+  }
+  HWND control(int32_t id) const { return static_cast<HWND>(GetControlWidget(window_, id)); }
+  LONG_PTR style(int32_t id) const { return GetWindowLongPtrA(control(id), GWL_STYLE); }
+  std::string text(int32_t id) const {
+    char* copy = GetControlText(window_, id);
+    std::string result = copy ? copy : "(null)";
+    std::free(copy);
+    return result;
+  }
+
+  int32_t window_ = 0;
+};
+
+TEST_F(ControlText, TextRoundTrips) {
+  hvx_setcontroltext(window_, kStatic, "Moves  07");
+  EXPECT_EQ(text(kStatic), "Moves  07");
+  hvx_setcontroltext(window_, kButton, "Fe\n26 Iron");
+  EXPECT_EQ(text(kButton), "Fe\n26 Iron");
+  hvx_setcontroltext(window_, kButton, nullptr);
+  EXPECT_EQ(text(kButton), "");
+}
+
+TEST_F(ControlText, UpperCaseBmpNameMakesABitmapStatic) {
+  std::string path = write_bmp("hvx_ctl_red.BMP", 16, 8, 0xFF0000);
+  hvx_setcontroltext(window_, kStatic, path.c_str());
+  EXPECT_EQ(style(kStatic) & 0x1F, SS_BITMAP);
+  auto bitmap = reinterpret_cast<HBITMAP>(SendMessageA(control(kStatic), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  ASSERT_NE(bitmap, nullptr);
+  BITMAP info{};
+  ASSERT_TRUE(GetObjectA(bitmap, sizeof info, &info));
+  EXPECT_EQ(info.bmWidth, 16);
+  EXPECT_EQ(info.bmHeight, 8);
+  DeleteFileA(path.c_str());
+}
+
+TEST_F(ControlText, NextBitmapDeletesThePreviousOne) {
+  std::string red = write_bmp("hvx_ctl_a.bmp", 4, 4, 0xFF0000);
+  std::string blue = write_bmp("hvx_ctl_b.Bmp", 6, 6, 0x0000FF);
+  hvx_setcontroltext(window_, kStatic, red.c_str());
+  auto first = reinterpret_cast<HGDIOBJ>(SendMessageA(control(kStatic), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  ASSERT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_BITMAP));
+  hvx_setcontroltext(window_, kStatic, blue.c_str());
+  auto second = reinterpret_cast<HGDIOBJ>(SendMessageA(control(kStatic), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  EXPECT_NE(second, first);
+  EXPECT_EQ(GetObjectType(second), static_cast<DWORD>(OBJ_BITMAP));
+  EXPECT_EQ(GetObjectType(first), 0u);  // deleted
+  DeleteFileA(red.c_str());
+  DeleteFileA(blue.c_str());
+}
+
+TEST_F(ControlText, BmpNameMakesABitmapButtonKeepingItsOtherStyle) {
+  std::string path = write_bmp("hvx_ctl_button.bmp", 8, 8, 0x00FF00);
+  LONG_PTR before = style(kButton);
+  hvx_setcontroltext(window_, kButton, path.c_str());
+  LONG_PTR after = style(kButton);
+  EXPECT_EQ(after & 0x8F, BS_BITMAP);
+  EXPECT_EQ(after & ~LONG_PTR{0x8F}, before & ~LONG_PTR{0x8F});
+  EXPECT_NE(SendMessageA(control(kButton), BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+  DeleteFileA(path.c_str());
+}
+
+struct TextCase {
+  const char* name;
+  const char* text;
+};
+
+class NotABitmap : public ControlText, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(NotABitmap, IsShownAsText) {
+  hvx_setcontroltext(window_, kStatic, GetParam().text);
+  EXPECT_EQ(text(kStatic), GetParam().text);
+  EXPECT_NE(style(kStatic) & 0x1F, SS_BITMAP);
+}
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NotABitmap,
+    ::testing::Values(TextCase{"MissingFile", "C:\\no\\such\\file.bmp"},
+                      TextCase{"TooShort", ".bmp"}, TextCase{"OtherExtension", "picture.png"},
+                      TextCase{"NoDot", "bitmapbmp"}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ControlText, MalformedBitmapFileStaysText) {
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  std::string path = std::string(folder) + "hvx_ctl_bad.bmp";
+  FILE* out = std::fopen(path.c_str(), "wb");
+  std::fputs("BM not really a bitmap", out);
+  std::fclose(out);
+  hvx_setcontroltext(window_, kStatic, path.c_str());
+  EXPECT_EQ(text(kStatic), path);
+  DeleteFileA(path.c_str());
+}
+
+TEST_F(ControlText, UnknownControlsDoNothing) {
+  EXPECT_EQ(hvx_setcontroltext(window_, 999, "x"), 0);
+  EXPECT_EQ(hvx_setcontroltext(window_ + 50, kStatic, "x"), 0);
+  EXPECT_EQ(text(kStatic), "label");
+  char* missing = GetControlText(window_, 999);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_STREQ(missing, "");
+  std::free(missing);
+}
+
+TEST_F(ControlText, TextSizeIsFixed) {
+  int32_t width = 0, height = 0;
+  GetTextSize(window_, "anything at all", &width, &height);
+  EXPECT_EQ(width, 8);
+  EXPECT_EQ(height, 16);
+  GetTextSize(0, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
