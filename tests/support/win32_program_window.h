@@ -1,0 +1,33 @@
+// A program window opened through the library, for Win32 tests.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include <halvex/program.h>
+#include <halvex/window.h>
+
+namespace hvxtest::win32 {
+
+class ProgramWindow {
+ public:
+  explicit ProgramWindow(int32_t width = 320, int32_t height = 240, hvx_handler handler = nullptr,
+                         uint32_t flags = 0)
+      : handle(hvx_openwindow(40, 40, width, height, flags, 0, "win32 test", handler)) {}
+  ~ProgramWindow() { hvx_closewindow(handle); }
+  ProgramWindow(const ProgramWindow&) = delete;
+  ProgramWindow& operator=(const ProgramWindow&) = delete;
+
+  HWND hwnd() const { return static_cast<HWND>(hvx_lookup_window_platform(handle)); }
+
+  SIZE client_size() const {
+    RECT rect{};
+    GetClientRect(hwnd(), &rect);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+  }
+
+  const int32_t handle;
+};
+
+}  // namespace hvxtest::win32
