@@ -13,38 +13,45 @@ constexpr std::size_t number_slot_bytes = decltype(hvx_str_pool)::slot_bytes;
 // The most decimals a slot can show after "0."; more could never fit.
 constexpr int max_decimals = static_cast<int>(number_slot_bytes) - 3;
 
+// Ends the text at end; returns its length.
+std::size_t terminated(char* slot, char* end) {
+  *end = '\0';
+  return static_cast<std::size_t>(end - slot);
+}
+
 // Below 2^53 every double rounds to an exact integer, and rounding to
 // nearest-even is what the fixed-point conversion does, so the common
 // whole-number case skips the formatter.
-bool whole_number_text(char* slot, double number) {
-  if (!(std::fabs(number) < 9007199254740992.0)) return false;
+std::size_t whole_number_text(char* slot, double number) {
   const double rounded = std::nearbyint(number);
-  char digits[20];
-  int count = 0;
-  for (uint64_t rest = static_cast<uint64_t>(std::fabs(rounded)); count == 0 || rest;
-       rest /= 10) {
-    digits[count++] = static_cast<char>('0' + rest % 10);
+  char* digits = slot;
+  if (std::signbit(rounded)) *digits++ = '-';
+  const auto magnitude = static_cast<uint64_t>(std::fabs(rounded));
+  return terminated(slot, std::to_chars(digits, slot + number_slot_bytes - 1, magnitude).ptr);
+}
+
+// Writes the number's text into the slot; returns its length.
+std::size_t number_text(char* slot, double number, int32_t decimals) {
+  if (decimals <= 0 && std::fabs(number) < 9007199254740992.0) {
+    return whole_number_text(slot, number);
   }
-  char* out = slot;
-  if (std::signbit(rounded)) *out++ = '-';
-  while (count) *out++ = digits[--count];
-  *out = '\0';
-  return true;
+  const int shown = decimals <= 0 ? 0 : (decimals < max_decimals ? decimals : max_decimals);
+  const int needed = std::snprintf(slot, number_slot_bytes, "%.*f", shown, number);
+  if (needed >= 0 && needed < static_cast<int>(number_slot_bytes)) {
+    return static_cast<std::size_t>(needed);
+  }
+  // A cut fixed-point text would be a different number: use the shortest
+  // exponent form that reads back as the same double.
+  return terminated(slot, std::to_chars(slot, slot + number_slot_bytes - 1, number,
+                                        std::chars_format::scientific)
+                              .ptr);
 }
 
 }  // namespace
 
 extern "C" const char* hvx_str(double number, int32_t decimals) {
   char* slot = HVX_POOL_SLOT(hvx_str_pool);
-  if (decimals <= 0 && whole_number_text(slot, number)) return slot;
-  const int shown = decimals <= 0 ? 0 : (decimals < max_decimals ? decimals : max_decimals);
-  const int needed = std::snprintf(slot, number_slot_bytes, "%.*f", shown, number);
-  // A cut fixed-point text would be a different number: use the shortest
-  // exponent form that reads back as the same double.
-  if (needed >= static_cast<int>(number_slot_bytes)) {
-    *std::to_chars(slot, slot + number_slot_bytes - 1, number, std::chars_format::scientific)
-         .ptr = '\0';
-  }
+  hvx_note_result(slot, number_text(slot, number, decimals));
   return slot;
 }
 
@@ -52,6 +59,7 @@ extern "C" const char* hvx_chr(int32_t code) {
   char* slot = HVX_POOL_SLOT(hvx_str_pool);
   slot[0] = static_cast<char>(code & 0xff);
   slot[1] = '\0';
+  hvx_note_result(slot, slot[0] ? 1 : 0);
   return slot;
 }
 

@@ -42,8 +42,8 @@ char* append_target(std::size_t need, const char* left, const char* right) {
 extern "C" const char* hvx_append(const char* left, const char* right) {
   left = hvx_text_or_empty(left);
   right = hvx_text_or_empty(right);
-  const std::size_t left_length = std::strlen(left);
-  const std::size_t right_length = std::strlen(right);
+  const std::size_t left_length = hvx_text_length(left);
+  const std::size_t right_length = hvx_text_length(right);
   char* target = append_target(left_length + right_length + 1, left, right);
   if (!target) return hvx_empty_str;
   // Only slot starts are kept apart from the arguments; memmove keeps an
@@ -51,6 +51,9 @@ extern "C" const char* hvx_append(const char* left, const char* right) {
   std::memmove(target, left, left_length);
   std::memmove(target + left_length, right, right_length);
   target[left_length + right_length] = '\0';
+  if (left_length + right_length < decltype(hvx_append_pool_lg)::slot_bytes) {
+    hvx_note_result(target, left_length + right_length);
+  }
   return target;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include <halvex/strings.h>
 
@@ -12,8 +13,11 @@ struct hvx_string_pool {
   static_assert((Slots & (Slots - 1)) == 0, "slot counts are powers of two");
   static constexpr int slot_count = Slots;
   static constexpr std::size_t slot_bytes = Bytes;
+  // Slots of a page or more are spaced one cache line further apart, so
+  // their starts do not all fall into the same cache set.
+  static constexpr std::size_t slot_stride = Bytes + (Bytes >= 4096 ? 64 : 0);
 
-  char slot[Slots][Bytes];
+  alignas(64) char slot[Slots][slot_stride];
   int32_t counter;  // never reset; only its low bits pick the slot
 
   char* take() {
@@ -38,6 +42,24 @@ extern hvx_string_pool<4, 512> hvx_ltrim_pool;
 
 // A null string counts as "".
 inline const char* hvx_text_or_empty(const char* text) { return text ? text : ""; }
+
+// The latest result written to the append or number pools, with its
+// length, so the usual chain s = s + t need not measure s again. Every
+// writer of those pools records its result here; no one else writes them.
+struct hvx_latest_result {
+  const char* text;
+  std::size_t length;
+};
+extern hvx_latest_result hvx_latest;
+
+inline void hvx_note_result(const char* text, std::size_t length) {
+  hvx_latest = {text, length};
+}
+
+inline std::size_t hvx_text_length(const char* text) {
+  if (text == hvx_latest.text && text[hvx_latest.length] == '\0') return hvx_latest.length;
+  return std::strlen(text);
+}
 
 // Copies count bytes of text and a NUL into target; returns target.
 char* hvx_copy_text(char* target, const char* text, std::size_t count);

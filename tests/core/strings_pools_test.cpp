@@ -46,7 +46,7 @@ TEST(AppendPool, SkipsTheSlotsHoldingItsArguments) {
   EXPECT_NE(joined, right);
   EXPECT_STREQ(left, "left");
   EXPECT_STREQ(right, "right");
-  EXPECT_EQ(joined, left + 2 * decltype(hvx_append_pool)::slot_bytes)
+  EXPECT_EQ(joined, left + 2 * decltype(hvx_append_pool)::slot_stride)
       << "the first slot that is neither argument is taken";
 }
 
@@ -56,6 +56,19 @@ TEST(AppendPool, ResultIntactUntilThePoolWraps) {
   EXPECT_STREQ(kept, "kept");
   spend_appends(1);
   EXPECT_STREQ(kept, "xy");
+}
+
+// Lengths of recent results are remembered; a slot written again must be
+// measured by its new text.
+TEST(AppendPool, ReusedSlotsAreMeasuredByTheirNewText) {
+  const char* number = hvx_str(12345, 0);
+  for (int i = 0; i < 31; ++i) hvx_chr('a');
+  ASSERT_EQ(hvx_chr('Z'), number);
+  EXPECT_STREQ(hvx_append(number, "!"), "Z!");
+  EXPECT_STREQ(hvx_append(hvx_chr(0), "y"), "y");
+  const char* line = hvx_append("long line ", "of text");
+  spend_appends(64);
+  EXPECT_STREQ(hvx_append(line, "?"), "xy?");
 }
 
 TEST(SlicePool, ResultIntactUntilThePoolWraps) {
@@ -135,22 +148,22 @@ TEST(StrDup, CopiesToTheHeap) {
 // functions take the very slot those would have handed out next.
 TEST(PoolSlots, StringFunctionsTakeTheNextSlot) {
   char* slice = hvx_slice_pool_slot();
-  EXPECT_EQ(hvx_left("abc", 2), slice + decltype(hvx_slice_pool)::slot_bytes);
+  EXPECT_EQ(hvx_left("abc", 2), slice + decltype(hvx_slice_pool)::slot_stride);
   char* number = hvx_str_pool_slot();
-  EXPECT_EQ(hvx_chr('A'), number + decltype(hvx_str_pool)::slot_bytes);
+  EXPECT_EQ(hvx_chr('A'), number + decltype(hvx_str_pool)::slot_stride);
   char* trimmed = hvx_ltrim_pool_slot();
-  EXPECT_EQ(hvx_ltrim(" a"), trimmed + decltype(hvx_ltrim_pool)::slot_bytes);
+  EXPECT_EQ(hvx_ltrim(" a"), trimmed + decltype(hvx_ltrim_pool)::slot_stride);
   char* small = hvx_append_pool_slot();
-  EXPECT_EQ(hvx_append("a", "b"), small + decltype(hvx_append_pool)::slot_bytes);
+  EXPECT_EQ(hvx_append("a", "b"), small + decltype(hvx_append_pool)::slot_stride);
   char* large = hvx_append_pool_lg_slot();
   const std::string big(70000, 'b');
-  EXPECT_EQ(hvx_append(big.c_str(), ""), large + decltype(hvx_append_pool_lg)::slot_bytes);
+  EXPECT_EQ(hvx_append(big.c_str(), ""), large + decltype(hvx_append_pool_lg)::slot_stride);
 }
 
 TEST(PoolSlots, SlotsRotateThroughTheWholePool) {
   char* first = hvx_slice_pool_slot();
   for (int i = 1; i < 16; ++i) {
-    EXPECT_EQ(hvx_slice_pool_slot(), first + i * decltype(hvx_slice_pool)::slot_bytes);
+    EXPECT_EQ(hvx_slice_pool_slot(), first + i * decltype(hvx_slice_pool)::slot_stride);
   }
   EXPECT_EQ(hvx_slice_pool_slot(), first);
 }
