@@ -27,4 +27,14 @@ void hvx_centerwindow(int32_t window);
 void CenterWindow(int32_t window);
 hvx_colour COLORREQUEST(int32_t window, hvx_colour colour);
 
+// Neutral on this back end.
+const char* filerequest(const char* title, int32_t window, int32_t open, const char* filter,
+                        int32_t unused1, int32_t unused2, const char* folder);
+const char* FONTREQUEST(int32_t window, int32_t* size, int32_t* weight, int32_t* italic,
+                        int32_t* extra);
+int32_t hvx_confirm_save_changes(int32_t window, const char* text);
+void GETSCROLLRANGE(int32_t window, int32_t id, int32_t* minimum, int32_t* maximum);
+int32_t GetState(int32_t window, int32_t id);
+int32_t GetSelected(int32_t window, int32_t id);
+
 }  // extern "C"

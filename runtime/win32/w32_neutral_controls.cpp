@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "win32/w32_entry_points.h"
+
 namespace {
 
 const char kEmpty[] = "";

@@ -1,0 +1,86 @@
+// Features this back end does not have leave a real control unchanged and
+// answer neutrally.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+
+#include <halvex/canvas.h>
+#include <halvex/controls.h>
+#include <halvex/window.h>
+
+#include "win32/w32_entry_points.h"
+
+namespace {
+
+constexpr int32_t kId = 5;
+
+class NeutralControl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = hvx_openwindow(40, 40, 300, 200, 0, 0, "neutral", nullptr);
+    ASSERT_NE(window_, 0);
+    ASSERT_EQ(hvx_control(window_, 130, "label", 10, 20, 100, 24, 0, kId), kId);
+    control_ = static_cast<HWND>(GetControlWidget(window_, kId));
+  }
+
+  int32_t window_ = 0;
+  HWND control_ = nullptr;
+};
+
+TEST_F(NeutralControl, ColourFontAndSizeCallsLeaveTheControlAsItWas) {
+  RECT before;
+  GetWindowRect(control_, &before);
+  LRESULT font = SendMessageA(control_, WM_GETFONT, 0, 0);
+
+  SETFONT(window_, "Arial", 30, 700, 1, kId);
+  EXPECT_EQ(SETCONTROLCOLOR(window_, kId, 0xFF0000, 0x00FF00), window_);
+  EXPECT_EQ(SetControlColor(window_, kId, 0xFF0000, 0x00FF00), window_);
+  hvx_setcontrolcolor(window_, kId, 0xFF0000, 0x00FF00);
+  setsize(window_, 100, 100, 50, 50, kId);
+  setsize(window_, -1, -1, 50, 50, kId);
+
+  RECT after;
+  GetWindowRect(control_, &after);
+  EXPECT_TRUE(EqualRect(&before, &after));
+  EXPECT_TRUE(IsWindowVisible(control_));
+  EXPECT_EQ(SendMessageA(control_, WM_GETFONT, 0, 0), font);
+}
+
+TEST_F(NeutralControl, RequestsAnswerWithoutADialog) {
+  EXPECT_STREQ(filerequest("Open", window_, 1, "All|*.*||", 0, 0, ""), "");
+  int32_t size = 30, weight = 900, italic = 1, extra = 5;
+  EXPECT_STREQ(FONTREQUEST(window_, &size, &weight, &italic, &extra), "Sans");
+  EXPECT_EQ(size, 11);
+  EXPECT_EQ(weight, 400);
+  EXPECT_EQ(italic, 0);
+  EXPECT_EQ(extra, 0);
+  EXPECT_STREQ(FONTREQUEST(window_, nullptr, nullptr, nullptr, nullptr), "Sans");
+  EXPECT_EQ(hvx_confirm_save_changes(window_, "Save?"), -1);
+}
+
+TEST_F(NeutralControl, AccessorsAnswerZero) {
+  int32_t low = 9, high = 9;
+  GETSCROLLRANGE(window_, kId, &low, &high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 0);
+  GETSCROLLRANGE(window_, kId, nullptr, nullptr);
+  EXPECT_EQ(GetState(window_, kId), 0);
+  EXPECT_EQ(GetSelected(window_, kId), 0);
+  EXPECT_EQ(ISSELECTED(window_, 999, 0), 0);
+  EXPECT_EQ(CreateControl(128, "x", 0, 0, 10, 10, 0, 1), nullptr);
+}
+
+TEST_F(NeutralControl, FocusGoesToTheControl) {
+  ASSERT_EQ(hvx_control(window_, 129, "", 10, 60, 100, 24, 0, kId + 1), kId + 1);
+  SetForegroundWindow(static_cast<HWND>(hvx_lookup_window_platform(window_)));
+  char* result = SETFOCUS(window_, kId + 1);
+  EXPECT_STREQ(result, "");
+  std::free(result);
+  EXPECT_EQ(GetFocus(), static_cast<HWND>(GetControlWidget(window_, kId + 1)));
+  result = SETFOCUS(window_, 12345);
+  EXPECT_STREQ(result, "");
+  std::free(result);
+}
+
+}  // namespace
