@@ -1,13 +1,12 @@
 // The string pools against std::string: a game loop building a status line
 // each frame, and slicing. Allocations per iteration are counted.
 #include <benchmark/benchmark.h>
+#include <halvex/strings.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
-
-#include <halvex/strings.h>
 
 namespace {
 std::atomic<long> allocations{0};
@@ -92,8 +91,7 @@ void BM_GameLoopLine_StdString(benchmark::State& state) {
   long long score = 0;
   AllocationCounter counter(state);
   for (auto _ : state) {
-    status = "Score: " + std::to_string(score) + " Lives: " + lives_text + " Level: " +
-             level_text;
+    status = "Score: " + std::to_string(score) + " Lives: " + lives_text + " Level: " + level_text;
     benchmark::DoNotOptimize(status.data());
     score += 10;
   }

@@ -1,8 +1,8 @@
 // Trigonometry, rounding and the language's small arithmetic helpers.
-#include <cmath>
-
 #include <halvex/datetime.h>
 #include <halvex/strings.h>
+
+#include <cmath>
 
 namespace {
 constexpr double radians_per_degree = 0.017453292519943295;

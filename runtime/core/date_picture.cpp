@@ -5,9 +5,9 @@
 
 namespace {
 
-const char* const month_names[] = {"January", "February", "March",     "April",
-                                   "May",     "June",     "July",      "August",
-                                   "September", "October", "November", "December"};
+const char* const month_names[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
 const char* const day_names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday"};
 
@@ -45,9 +45,7 @@ std::size_t run_length(const char* at, std::size_t longest) {
   return run;
 }
 
-const char* day_name(const hvx_local_time& date) {
-  return day_names[(date.weekday % 7 + 7) % 7];
-}
+const char* day_name(const hvx_local_time& date) { return day_names[(date.weekday % 7 + 7) % 7]; }
 
 const char* month_name(const hvx_local_time& date) {
   return month_names[((date.month - 1) % 12 + 12) % 12];
@@ -88,8 +86,8 @@ std::size_t field(date_text& out, const char* picture, const hvx_local_time& dat
 // Copies the literal after an opening quote; returns the bytes it used.
 std::size_t literal(date_text& out, const char* after_quote) {
   const char* close = std::strchr(after_quote, '\'');
-  const std::size_t count = close ? static_cast<std::size_t>(close - after_quote)
-                                  : std::strlen(after_quote);
+  const std::size_t count =
+      close ? static_cast<std::size_t>(close - after_quote) : std::strlen(after_quote);
   out.bytes(after_quote, count);
   return 1 + count + (close ? 1 : 0);
 }

@@ -1,8 +1,8 @@
 // The date and time as text, and the millisecond clocks.
-#include <cstdio>
-
 #include <halvex/datetime.h>
 #include <halvex/strings.h>
+
+#include <cstdio>
 
 #include "core/date_picture.h"
 #include "core/wall_clock.h"
@@ -27,8 +27,7 @@ extern "C" const char* hvx_time_string(void) {
   if (!hvx_local_time_now(&now)) {
     buffer[0] = '\0';
   } else {
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", now.hour, now.minute,
-                  now.second);
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", now.hour, now.minute, now.second);
   }
   return buffer;
 }

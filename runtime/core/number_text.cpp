@@ -42,9 +42,9 @@ std::size_t number_text(char* slot, double number, int32_t decimals) {
   }
   // A cut fixed-point text would be a different number: use the shortest
   // exponent form that reads back as the same double.
-  return terminated(slot, std::to_chars(slot, slot + number_slot_bytes - 1, number,
-                                        std::chars_format::scientific)
-                              .ptr);
+  return terminated(
+      slot,
+      std::to_chars(slot, slot + number_slot_bytes - 1, number, std::chars_format::scientific).ptr);
 }
 
 }  // namespace
@@ -63,9 +63,7 @@ extern "C" const char* hvx_chr(int32_t code) {
   return slot;
 }
 
-extern "C" double VAL(const char* text) {
-  return text ? std::strtod(text, nullptr) : 0.0;
-}
+extern "C" double VAL(const char* text) { return text ? std::strtod(text, nullptr) : 0.0; }
 
 extern "C" const char* baseconv(uint32_t value, int32_t base) {
   static char digits[33];

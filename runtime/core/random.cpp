@@ -1,8 +1,8 @@
 // Random numbers from the runtime library's generator, never seeded here,
 // so every run draws the same sequence.
-#include <cstdlib>
-
 #include <halvex/datetime.h>
+
+#include <cstdlib>
 
 namespace {
 

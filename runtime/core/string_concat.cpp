@@ -12,8 +12,7 @@ namespace {
 template <typename Pool, typename Take>
 char* slot_other_than(Take take, const char* left, const char* right) {
   char* slot = take();
-  for (int tried = 1; tried < Pool::slot_count && (slot == left || slot == right);
-       ++tried) {
+  for (int tried = 1; tried < Pool::slot_count && (slot == left || slot == right); ++tried) {
     slot = take();
   }
   return slot;
@@ -23,12 +22,11 @@ char* append_target(std::size_t need, const char* left, const char* right) {
   using small_pool = decltype(hvx_append_pool);
   using large_pool = decltype(hvx_append_pool_lg);
   if (need <= small_pool::slot_bytes) {
-    return slot_other_than<small_pool>([] { return HVX_POOL_SLOT(hvx_append_pool); },
-                                       left, right);
+    return slot_other_than<small_pool>([] { return HVX_POOL_SLOT(hvx_append_pool); }, left, right);
   }
   if (need <= large_pool::slot_bytes) {
-    return slot_other_than<large_pool>(
-        [] { return HVX_POOL_SLOT(hvx_append_pool_lg); }, left, right);
+    return slot_other_than<large_pool>([] { return HVX_POOL_SLOT(hvx_append_pool_lg); }, left,
+                                       right);
   }
   char* block = static_cast<char*>(std::malloc(need));
   if (!block) {

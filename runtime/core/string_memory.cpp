@@ -1,7 +1,7 @@
 // Heap blocks the program asks for and frees itself.
-#include <cstdlib>
-
 #include <halvex/strings.h>
+
+#include <cstdlib>
 
 namespace {
 constexpr int64_t new_limit = 16777216;
@@ -18,9 +18,7 @@ extern "C" void* NEW(int32_t count, int32_t size) {
 
 extern "C" void hvx_delete(void* block) { std::free(block); }
 
-extern "C" void* hvx_allocmem(uint64_t size) {
-  return std::malloc(static_cast<std::size_t>(size));
-}
+extern "C" void* hvx_allocmem(uint64_t size) { return std::malloc(static_cast<std::size_t>(size)); }
 
 extern "C" void hvx_freemem(void* block) { std::free(block); }
 

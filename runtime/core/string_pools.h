@@ -2,11 +2,11 @@
 // until its pool has handed out as many further slots as it has.
 #pragma once
 
+#include <halvex/strings.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-
-#include <halvex/strings.h>
 
 template <int Slots, int Bytes>
 struct hvx_string_pool {
@@ -52,9 +52,7 @@ struct hvx_latest_result {
 };
 extern hvx_latest_result hvx_latest;
 
-inline void hvx_note_result(const char* text, std::size_t length) {
-  hvx_latest = {text, length};
-}
+inline void hvx_note_result(const char* text, std::size_t length) { hvx_latest = {text, length}; }
 
 inline std::size_t hvx_text_length(const char* text) {
   if (text == hvx_latest.text && text[hvx_latest.length] == '\0') return hvx_latest.length;

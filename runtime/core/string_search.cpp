@@ -1,7 +1,7 @@
 // Finding a pattern in a text.
-#include <cstring>
-
 #include <halvex/strings.h>
+
+#include <cstring>
 
 extern "C" int32_t instr_start(const char* text, const char* pattern, int32_t start) {
   if (!text || !pattern || !*pattern) return 0;

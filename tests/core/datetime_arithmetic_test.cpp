@@ -1,12 +1,13 @@
 // Rounding, trigonometry, the millisecond clocks and AND.
 #include <gtest/gtest.h>
+#include <halvex/datetime.h>
+#include <halvex/strings.h>
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include <halvex/datetime.h>
-#include <halvex/strings.h>
+#include "case_print.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -21,6 +22,8 @@ struct RoundCase {
   double floor;
   double ceil;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { hvxtest::describe(os, c.value); }
 
 class Rounding : public ::testing::TestWithParam<RoundCase> {};
 
@@ -46,8 +49,8 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Table, Rounding,
     ::testing::Values(RoundCase{-2.5, -3, -2}, RoundCase{2.5, 2, 3}, RoundCase{-0.5, -1, -0.0},
-                      RoundCase{0.5, 0, 1}, RoundCase{-0.0, -0.0, -0.0},
-                      RoundCase{0.0, 0.0, 0.0}, RoundCase{4, 4, 4},
+                      RoundCase{0.5, 0, 1}, RoundCase{-0.0, -0.0, -0.0}, RoundCase{0.0, 0.0, 0.0},
+                      RoundCase{4, 4, 4},
                       RoundCase{4503599627370496.0, 4503599627370496.0, 4503599627370496.0},
                       RoundCase{-4503599627370495.5, -4503599627370496.0, -4503599627370495.0},
                       RoundCase{1e300, 1e300, 1e300}, RoundCase{-inf, -inf, -inf},

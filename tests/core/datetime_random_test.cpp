@@ -2,11 +2,12 @@
 // sequence. RAND_MAX differs by design: 2147483647 on Linux, 32767 on
 // Windows, so spans above 32768 take several draws there only.
 #include <gtest/gtest.h>
+#include <halvex/datetime.h>
 
 #include <climits>
 #include <cstdlib>
 
-#include <halvex/datetime.h>
+#include "case_print.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ struct RangeCase {
   int32_t low;
   int32_t high;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { hvxtest::describe(os, c.a, c.b); }
 
 class RandRange : public ::testing::TestWithParam<RangeCase> {};
 
@@ -36,16 +39,14 @@ TEST_P(RandRange, StaysInRangeAndReachesBothEnds) {
   EXPECT_TRUE(high_seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RandRange,
-                         ::testing::Values(RangeCase{6, HVX_RAND_ONE_BOUND, 0, 5},
-                                           RangeCase{1, HVX_RAND_ONE_BOUND, 0, 0},
-                                           RangeCase{10, 3, 3, 10}, RangeCase{3, 10, 3, 10},
-                                           RangeCase{-2, 2, -2, 2}, RangeCase{0, 117, 0, 117},
-                                           RangeCase{7, 7, 7, 7},
-                                           RangeCase{INT32_MAX - 1, INT32_MAX, INT32_MAX - 1,
-                                                     INT32_MAX},
-                                           RangeCase{INT32_MIN + 1, INT32_MIN + 3,
-                                                     INT32_MIN + 1, INT32_MIN + 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RandRange,
+    ::testing::Values(RangeCase{6, HVX_RAND_ONE_BOUND, 0, 5},
+                      RangeCase{1, HVX_RAND_ONE_BOUND, 0, 0}, RangeCase{10, 3, 3, 10},
+                      RangeCase{3, 10, 3, 10}, RangeCase{-2, 2, -2, 2}, RangeCase{0, 117, 0, 117},
+                      RangeCase{7, 7, 7, 7},
+                      RangeCase{INT32_MAX - 1, INT32_MAX, INT32_MAX - 1, INT32_MAX},
+                      RangeCase{INT32_MIN + 1, INT32_MIN + 3, INT32_MIN + 1, INT32_MIN + 3}));
 
 TEST(Rand, NoPositiveBoundGivesZero) {
   EXPECT_EQ(RAND(0, HVX_RAND_ONE_BOUND), 0);
@@ -107,6 +108,8 @@ struct RndCase {
   double low;
   double high;
 };
+
+void PrintTo(const RndCase& c, std::ostream* os) { hvxtest::describe(os, c.a, c.b); }
 
 class Rnd : public ::testing::TestWithParam<RndCase> {};
 

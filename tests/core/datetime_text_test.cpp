@@ -1,14 +1,14 @@
 // DATE$ pictures and the time text on a pinned moment: Thursday 5 March
 // 2026, 07:08:09.
 #include <gtest/gtest.h>
+#include <halvex/datetime.h>
+#include <halvex/strings.h>
 
 #include <cctype>
 #include <cstring>
 #include <string>
 
-#include <halvex/datetime.h>
-#include <halvex/strings.h>
-
+#include "case_print.h"
 #include "core/wall_clock.h"
 
 namespace {
@@ -46,26 +46,24 @@ struct PictureCase {
   const char* expected;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os) { hvxtest::describe(os, c.picture); }
+
 class Picture : public PinnedClock, public ::testing::WithParamInterface<PictureCase> {};
 
-TEST_P(Picture, FormatsThePinnedDate) {
-  EXPECT_EQ(date(GetParam().picture), GetParam().expected);
-}
+TEST_P(Picture, FormatsThePinnedDate) { EXPECT_EQ(date(GetParam().picture), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Picture,
-    ::testing::Values(PictureCase{nullptr, "05-03-2026"}, PictureCase{"", "05-03-2026"},
-                      PictureCase{"dddd, d MMMM yyyy", "Thursday, 5 March 2026"},
-                      PictureCase{"dd/MM/yy", "05/03/26"},
-                      PictureCase{"'Today is' ddd", "Today is Thu"},
-                      PictureCase{"ddd MMM", "Thu Mar"}, PictureCase{"M/d", "3/5"},
-                      PictureCase{"ddddd", "Thursday5"}, PictureCase{"MMMMMM", "March03"},
-                      PictureCase{"yyy", "2626"}, PictureCase{"y", "26"},
-                      PictureCase{"yyyyy", "202626"}, PictureCase{"mm hh ss", "mm hh ss"},
-                      PictureCase{"it''s", "its"}, PictureCase{"''", ""},
-                      PictureCase{"'dd MM' dd", "dd MM 05"},
-                      PictureCase{"'unterminated dd", "unterminated dd"},
-                      PictureCase{"D-m-Y", "D-m-Y"}));
+    ::testing::Values(
+        PictureCase{nullptr, "05-03-2026"}, PictureCase{"", "05-03-2026"},
+        PictureCase{"dddd, d MMMM yyyy", "Thursday, 5 March 2026"},
+        PictureCase{"dd/MM/yy", "05/03/26"}, PictureCase{"'Today is' ddd", "Today is Thu"},
+        PictureCase{"ddd MMM", "Thu Mar"}, PictureCase{"M/d", "3/5"},
+        PictureCase{"ddddd", "Thursday5"}, PictureCase{"MMMMMM", "March03"},
+        PictureCase{"yyy", "2626"}, PictureCase{"y", "26"}, PictureCase{"yyyyy", "202626"},
+        PictureCase{"mm hh ss", "mm hh ss"}, PictureCase{"it''s", "its"}, PictureCase{"''", ""},
+        PictureCase{"'dd MM' dd", "dd MM 05"}, PictureCase{"'unterminated dd", "unterminated dd"},
+        PictureCase{"D-m-Y", "D-m-Y"}));
 
 TEST_F(PinnedClock, LongResultsStopAt255Bytes) {
   EXPECT_EQ(date(std::string(300, 'x').c_str()), std::string(255, 'x'));
@@ -141,13 +139,13 @@ bool digits_at(const std::string& text, std::size_t at, std::size_t count) {
 TEST(SystemClock, GivesAPlausibleDateAndTime) {
   const std::string date = DATE$(nullptr);
   ASSERT_EQ(date.size(), 10u);
-  EXPECT_TRUE(digits_at(date, 0, 2) && date[2] == '-' && digits_at(date, 3, 2) &&
-              date[5] == '-' && digits_at(date, 6, 4))
+  EXPECT_TRUE(digits_at(date, 0, 2) && date[2] == '-' && digits_at(date, 3, 2) && date[5] == '-' &&
+              digits_at(date, 6, 4))
       << date;
   const std::string time = hvx_time_string();
   ASSERT_EQ(time.size(), 8u);
-  EXPECT_TRUE(digits_at(time, 0, 2) && time[2] == ':' && digits_at(time, 3, 2) &&
-              time[5] == ':' && digits_at(time, 6, 2))
+  EXPECT_TRUE(digits_at(time, 0, 2) && time[2] == ':' && digits_at(time, 3, 2) && time[5] == ':' &&
+              digits_at(time, 6, 2))
       << time;
 }
 

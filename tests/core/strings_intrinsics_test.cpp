@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <halvex/strings.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include <halvex/strings.h>
+#include "case_print.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ struct UsingCase {
   const char* expected;
 };
 
+void PrintTo(const UsingCase& c, std::ostream* os) { hvxtest::describe(os, c.picture, c.value); }
+
 class Using : public ::testing::TestWithParam<UsingCase> {};
 
 TEST_P(Using, PadsToThePicture) {
@@ -47,10 +50,9 @@ TEST_P(Using, PadsToThePicture) {
 INSTANTIATE_TEST_SUITE_P(Table, Using,
                          ::testing::Values(UsingCase{"###", 7, "  7"}, UsingCase{"0##", 7, "07"},
                                            UsingCase{"0###", 7, "007"},
-                                           UsingCase{"0###", -7, "-07"},
-                                           UsingCase{"", 7, "7"}, UsingCase{nullptr, 7, "7"},
-                                           UsingCase{"0", 7, "7"}, UsingCase{"0x#", -7, "-7"},
-                                           UsingCase{"x###", 7, "7"},
+                                           UsingCase{"0###", -7, "-07"}, UsingCase{"", 7, "7"},
+                                           UsingCase{nullptr, 7, "7"}, UsingCase{"0", 7, "7"},
+                                           UsingCase{"0x#", -7, "-7"}, UsingCase{"x###", 7, "7"},
                                            UsingCase{"##", 12345, "12345"},
                                            UsingCase{"#", INT32_MIN, "-2147483648"},
                                            UsingCase{"##x##", 5, " 5"}));
@@ -67,6 +69,8 @@ struct FillCase {
   const char* space;
   const char* string;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) { hvxtest::describe(os, c.count, c.text); }
 
 class Fill : public ::testing::TestWithParam<FillCase> {};
 
@@ -85,8 +89,7 @@ TEST_P(Fill, RepeatsOneByteOnTheHeap) {
 INSTANTIATE_TEST_SUITE_P(Table, Fill,
                          ::testing::Values(FillCase{3, "xyz", "   ", "xxx"},
                                            FillCase{2, nullptr, "  ", "  "},
-                                           FillCase{2, "", "  ", "  "},
-                                           FillCase{0, "a", "", ""},
+                                           FillCase{2, "", "  ", "  "}, FillCase{0, "a", "", ""},
                                            FillCase{INT32_MIN, "a", "", ""}));
 
 struct ReplaceCase {
@@ -95,6 +98,10 @@ struct ReplaceCase {
   const char* replacement;
   const char* expected;
 };
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+  hvxtest::describe(os, c.start, c.count, c.replacement);
+}
 
 class Replace : public ::testing::TestWithParam<ReplaceCase> {};
 
@@ -121,9 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{INT32_MIN, INT32_MAX, "X", "X"},
                       ReplaceCase{INT32_MIN, 1, "X", "XELLO"}));
 
-TEST(Replace, NullAddressDoesNothing) {
-  EXPECT_EQ(REPLACE$(nullptr, 1, 1, "x"), nullptr);
-}
+TEST(Replace, NullAddressDoesNothing) { EXPECT_EQ(REPLACE$(nullptr, 1, 1, "x"), nullptr); }
 
 TEST(Replace, NullVariableCountsAsEmpty) {
   const char* variable = nullptr;
@@ -151,8 +156,8 @@ class PageEdge : public ::testing::Test {
  protected:
   void SetUp() override {
     page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void* area = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                      -1, 0);
+    void* area =
+        mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(area, MAP_FAILED);
     base_ = static_cast<char*>(area);
     ASSERT_EQ(mprotect(base_ + page_, page_, PROT_NONE), 0);

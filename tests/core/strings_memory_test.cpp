@@ -1,10 +1,11 @@
 // NEW and the other heap helpers: the size rules and bad sizes.
 #include <gtest/gtest.h>
+#include <halvex/strings.h>
 
 #include <climits>
 #include <cstring>
 
-#include <halvex/strings.h>
+#include "case_print.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ struct NewCase {
   int32_t size;
   std::size_t bytes;  // 0: no block
 };
+
+void PrintTo(const NewCase& c, std::ostream* os) { hvxtest::describe(os, c.count, c.size); }
 
 class New : public ::testing::TestWithParam<NewCase> {};
 
@@ -30,15 +33,15 @@ TEST_P(New, GivesAZeroedBlockOnlyWithinTheLimit) {
   hvx_delete(block);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, New,
-    ::testing::Values(NewCase{3, 0, 3}, NewCase{3, -7, 3}, NewCase{5, 4, 20},
-                      NewCase{4194304, 4, 16777216}, NewCase{16777216, 1, 16777216},
-                      NewCase{0, 4, 0}, NewCase{-1, 4, 0}, NewCase{5000000, 4, 0},
-                      NewCase{4194305, 4, 0}, NewCase{16777217, 0, 0},
-                      // Products that wrap in 32 bits to something small.
-                      NewCase{65536, 65536, 0}, NewCase{65537, 65537, 0},
-                      NewCase{INT32_MAX, INT32_MAX, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, New,
+                         ::testing::Values(NewCase{3, 0, 3}, NewCase{3, -7, 3}, NewCase{5, 4, 20},
+                                           NewCase{4194304, 4, 16777216},
+                                           NewCase{16777216, 1, 16777216}, NewCase{0, 4, 0},
+                                           NewCase{-1, 4, 0}, NewCase{5000000, 4, 0},
+                                           NewCase{4194305, 4, 0}, NewCase{16777217, 0, 0},
+                                           // Products that wrap in 32 bits to something small.
+                                           NewCase{65536, 65536, 0}, NewCase{65537, 65537, 0},
+                                           NewCase{INT32_MAX, INT32_MAX, 0}));
 
 TEST(Memory, NullBlocksAreIgnored) {
   hvx_delete(nullptr);

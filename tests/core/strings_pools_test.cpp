@@ -1,13 +1,13 @@
 // The rotating pools: which pool a result lands in, how long it stays
 // intact, and the append pool's rule that a result is never an argument.
 #include <gtest/gtest.h>
+#include <halvex/strings.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include <halvex/strings.h>
-
+#include "case_print.h"
 #include "core/string_pools.h"
 
 #ifndef _WIN32
@@ -103,6 +103,8 @@ struct SizeCase {
   Home home;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { hvxtest::describe(os, c.text_bytes); }
+
 class AppendSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(AppendSize, GoesToThePoolItFits) {
@@ -117,13 +119,11 @@ TEST_P(AppendSize, GoesToThePoolItFits) {
   if (c.home == Home::heap) hvx_freemem(const_cast<char*>(joined));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, AppendSize,
-                         ::testing::Values(SizeCase{0, Home::small_pool},
-                                           SizeCase{65535, Home::small_pool},
-                                           SizeCase{65536, Home::large_pool},
-                                           SizeCase{524287, Home::large_pool},
-                                           SizeCase{524288, Home::heap},
-                                           SizeCase{2000000, Home::heap}));
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, AppendSize,
+    ::testing::Values(SizeCase{0, Home::small_pool}, SizeCase{65535, Home::small_pool},
+                      SizeCase{65536, Home::large_pool}, SizeCase{524287, Home::large_pool},
+                      SizeCase{524288, Home::heap}, SizeCase{2000000, Home::heap}));
 
 TEST(AppendPool, NullCountsAsEmpty) {
   EXPECT_STREQ(hvx_append(nullptr, nullptr), "");

@@ -1,11 +1,12 @@
 // Left, right and middle slices, and trimming: the argument rules and the
 // slot caps.
 #include <gtest/gtest.h>
+#include <halvex/strings.h>
 
 #include <climits>
 #include <string>
 
-#include <halvex/strings.h>
+#include "case_print.h"
 
 namespace {
 
@@ -18,13 +19,12 @@ struct SliceCase {
   const char* expected;
 };
 
+void PrintTo(const SliceCase& c, std::ostream* os) {
+  hvxtest::describe(os, c.name, c.text, c.start, c.count);
+}
+
 const char* left(const char* text, int32_t, int32_t count) { return hvx_left(text, count); }
 const char* right(const char* text, int32_t, int32_t count) { return hvx_right(text, count); }
-
-void PrintTo(const SliceCase& c, std::ostream* os) {
-  *os << c.name << "(" << (c.text ? c.text : "null") << ", " << c.start << ", " << c.count
-      << ")";
-}
 
 class Slices : public ::testing::TestWithParam<SliceCase> {};
 
@@ -37,12 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Slices,
     ::testing::Values(
         SliceCase{"left", left, "HELLO", 0, 2, "HE"},
-        SliceCase{"left", left, "HELLO", 0, 9, "HELLO"},
-        SliceCase{"left", left, "HELLO", 0, 0, ""},
-        SliceCase{"left", left, "HELLO", 0, -3, ""},
-        SliceCase{"left", left, nullptr, 0, 3, ""},
-        SliceCase{"left", left, "", 0, 3, ""},
-        SliceCase{"right", right, "HELLO", 0, 2, "LO"},
+        SliceCase{"left", left, "HELLO", 0, 9, "HELLO"}, SliceCase{"left", left, "HELLO", 0, 0, ""},
+        SliceCase{"left", left, "HELLO", 0, -3, ""}, SliceCase{"left", left, nullptr, 0, 3, ""},
+        SliceCase{"left", left, "", 0, 3, ""}, SliceCase{"right", right, "HELLO", 0, 2, "LO"},
         SliceCase{"right", right, "HELLO", 0, INT32_MAX, "HELLO"},
         SliceCase{"right", right, "HELLO", 0, 0, ""},
         SliceCase{"right", right, "HELLO", 0, INT32_MIN, ""},
@@ -52,10 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         SliceCase{"mid", hvx_mid, "HELLO", 2, -1, "ELLO"},
         SliceCase{"mid", hvx_mid, "HELLO", 2, 99, "ELLO"},
         SliceCase{"mid", hvx_mid, "HELLO", 2, INT32_MAX, "ELLO"},
-        SliceCase{"mid", hvx_mid, "HELLO", 5, 1, "O"},
-        SliceCase{"mid", hvx_mid, "HELLO", 6, 1, ""},
-        SliceCase{"mid", hvx_mid, "HELLO", 0, 2, ""},
-        SliceCase{"mid", hvx_mid, "HELLO", -1, 2, ""},
+        SliceCase{"mid", hvx_mid, "HELLO", 5, 1, "O"}, SliceCase{"mid", hvx_mid, "HELLO", 6, 1, ""},
+        SliceCase{"mid", hvx_mid, "HELLO", 0, 2, ""}, SliceCase{"mid", hvx_mid, "HELLO", -1, 2, ""},
         SliceCase{"mid", hvx_mid, "HELLO", INT32_MAX, INT32_MAX, ""},
         SliceCase{"mid", hvx_mid, nullptr, 1, 1, ""},
         SliceCase{"mid_string", hvx_mid_string, "HELLO", 2, 0, ""},
@@ -77,6 +72,10 @@ struct CapCase {
   std::size_t offset;  // where the 4095 bytes start in the text
 };
 
+void PrintTo(const CapCase& c, std::ostream* os) {
+  hvxtest::describe(os, c.name, c.start, c.count);
+}
+
 class SliceCap : public ::testing::TestWithParam<CapCase> {};
 
 // A text whose bytes tell their position, so a wrong offset shows.
@@ -89,8 +88,7 @@ std::string numbered_text(std::size_t length) {
 TEST_P(SliceCap, StopsAtTheSlotSize) {
   const CapCase& c = GetParam();
   const std::string text = numbered_text(6000);
-  EXPECT_EQ(std::string(c.slice(text.c_str(), c.start, c.count)),
-            text.substr(c.offset, 4095));
+  EXPECT_EQ(std::string(c.slice(text.c_str(), c.start, c.count)), text.substr(c.offset, 4095));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SliceCap,
@@ -99,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SliceCap,
                                            CapCase{"mid", hvx_mid, 100, 0, 99},
                                            CapCase{"mid", hvx_mid, 100, 5000, 99},
                                            CapCase{"mid_string", hvx_mid_string, 100, -1, 99},
-                                           CapCase{"mid_string", hvx_mid_string, 100, 5000,
-                                                   99}));
+                                           CapCase{"mid_string", hvx_mid_string, 100, 5000, 99}));
 
 TEST(MidString, OneBufferOverwrittenByEachCall) {
   const char* first = hvx_mid_string("HELLO", 1, 2);
@@ -114,6 +111,8 @@ struct TrimCase {
   const char* expected;
 };
 
+void PrintTo(const TrimCase& c, std::ostream* os) { hvxtest::describe(os, c.text); }
+
 class Ltrim : public ::testing::TestWithParam<TrimCase> {};
 
 TEST_P(Ltrim, SkipsLeadingWhiteSpaceOnly) {
@@ -123,10 +122,8 @@ TEST_P(Ltrim, SkipsLeadingWhiteSpaceOnly) {
 INSTANTIATE_TEST_SUITE_P(Table, Ltrim,
                          ::testing::Values(TrimCase{"abc", "abc"},
                                            TrimCase{" \t\n\v\f\rabc ", "abc "},
-                                           TrimCase{"  a b", "a b"},
-                                           TrimCase{"   ", ""},
-                                           TrimCase{"", ""},
-                                           TrimCase{"\xa0x", "\xa0x"}));
+                                           TrimCase{"  a b", "a b"}, TrimCase{"   ", ""},
+                                           TrimCase{"", ""}, TrimCase{"\xa0x", "\xa0x"}));
 
 TEST(Ltrim, NullGivesTheSharedEmptyString) { EXPECT_EQ(hvx_ltrim(nullptr), hvx_empty_str); }
 

@@ -1,5 +1,6 @@
 // Lengths, search, character codes and numbers as text.
 #include <gtest/gtest.h>
+#include <halvex/strings.h>
 
 #include <climits>
 #include <cmath>
@@ -8,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include <halvex/strings.h>
+#include "case_print.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ struct FindCase {
   int32_t expected;
 };
 
+void PrintTo(const FindCase& c, std::ostream* os) {
+  hvxtest::describe(os, c.text, c.pattern, c.start);
+}
+
 class Instr : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(Instr, FindsTheFirstOccurrenceFromStart) {
@@ -49,26 +54,22 @@ TEST_P(Instr, FindsTheFirstOccurrenceFromStart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Instr,
-                         ::testing::Values(FindCase{"abcabc", "abc", 1, 1},
-                                           FindCase{"abcabc", "abc", 2, 4},
-                                           FindCase{"abcabc", "bc", 1, 2},
-                                           FindCase{"abcabc", "abc", 5, 0},
-                                           FindCase{"abc", "c", 3, 3},
-                                           FindCase{"abc", "c", 4, 0},
-                                           FindCase{"abc", "c", INT32_MAX, 0},
-                                           FindCase{"abc", "a", 0, 1},
-                                           FindCase{"abc", "a", INT32_MIN, 1},
-                                           FindCase{"abc", "x", 1, 0},
-                                           FindCase{"abc", "", 1, 0},
-                                           FindCase{"abc", nullptr, 1, 0},
-                                           FindCase{nullptr, "a", 1, 0},
-                                           FindCase{"", "a", 1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Instr,
+    ::testing::Values(FindCase{"abcabc", "abc", 1, 1}, FindCase{"abcabc", "abc", 2, 4},
+                      FindCase{"abcabc", "bc", 1, 2}, FindCase{"abcabc", "abc", 5, 0},
+                      FindCase{"abc", "c", 3, 3}, FindCase{"abc", "c", 4, 0},
+                      FindCase{"abc", "c", INT32_MAX, 0}, FindCase{"abc", "a", 0, 1},
+                      FindCase{"abc", "a", INT32_MIN, 1}, FindCase{"abc", "x", 1, 0},
+                      FindCase{"abc", "", 1, 0}, FindCase{"abc", nullptr, 1, 0},
+                      FindCase{nullptr, "a", 1, 0}, FindCase{"", "a", 1, 0}));
 
 struct ValCase {
   const char* text;
   double expected;
 };
+
+void PrintTo(const ValCase& c, std::ostream* os) { hvxtest::describe(os, c.text); }
 
 class Val : public ::testing::TestWithParam<ValCase> {};
 
@@ -77,14 +78,16 @@ TEST_P(Val, ReadsTheLeadingNumber) { EXPECT_DOUBLE_EQ(VAL(GetParam().text), GetP
 INSTANTIATE_TEST_SUITE_P(Table, Val,
                          ::testing::Values(ValCase{"42", 42}, ValCase{"  -12.5e1xyz", -125},
                                            ValCase{"+3.25", 3.25}, ValCase{".5", 0.5},
-                                           ValCase{"abc", 0}, ValCase{"", 0},
-                                           ValCase{nullptr, 0}, ValCase{"7 8", 7}));
+                                           ValCase{"abc", 0}, ValCase{"", 0}, ValCase{nullptr, 0},
+                                           ValCase{"7 8", 7}));
 
 struct NumberCase {
   double number;
   int32_t decimals;
   const char* expected;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { hvxtest::describe(os, c.number, c.decimals); }
 
 class NumberText : public ::testing::TestWithParam<NumberCase> {};
 
@@ -97,9 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, NumberText,
     ::testing::Values(NumberCase{3.14159, 2, "3.14"}, NumberCase{3.14159, 0, "3"},
                       NumberCase{3.7, -1, "4"}, NumberCase{3.7, INT32_MIN, "4"},
-                      NumberCase{42, 0, "42"}, NumberCase{-17, 0, "-17"},
-                      NumberCase{2.5, 0, "2"}, NumberCase{3.5, 0, "4"},
-                      NumberCase{-2.5, 0, "-2"}, NumberCase{-0.4, 0, "-0"},
+                      NumberCase{42, 0, "42"}, NumberCase{-17, 0, "-17"}, NumberCase{2.5, 0, "2"},
+                      NumberCase{3.5, 0, "4"}, NumberCase{-2.5, 0, "-2"}, NumberCase{-0.4, 0, "-0"},
                       NumberCase{0.0, 0, "0"}, NumberCase{-1.5, 1, "-1.5"},
                       NumberCase{1234.5678, 3, "1234.568"}, NumberCase{0.5, 3, "0.500"},
                       NumberCase{1e15, 0, "1000000000000000"},
@@ -109,9 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
 // Whole numbers skip the formatter; they must still print exactly as the
 // fixed-point conversion would.
 TEST(NumberText, WholeNumbersMatchTheFixedPointConversion) {
-  const double numbers[] = {0.5,  1.5,   -0.5,   -1.5,  0.49999999999999994, 1e6 + 0.5,
-                            -0.0, 123.4, -123.6, 4503599627370495.5,         4503599627370497.0,
-                            9007199254740990.0, -9007199254740991.0, 1e16, 2.0e300};
+  const double numbers[] = {0.5,
+                            1.5,
+                            -0.5,
+                            -1.5,
+                            0.49999999999999994,
+                            1e6 + 0.5,
+                            -0.0,
+                            123.4,
+                            -123.6,
+                            4503599627370495.5,
+                            4503599627370497.0,
+                            9007199254740990.0,
+                            -9007199254740991.0,
+                            1e16,
+                            2.0e300};
   for (double number : numbers) {
     char expected[400];
     std::snprintf(expected, sizeof expected, "%.0f", number);
@@ -151,6 +165,8 @@ struct ChrCase {
   const char* expected;
 };
 
+void PrintTo(const ChrCase& c, std::ostream* os) { hvxtest::describe(os, c.code); }
+
 class Chr : public ::testing::TestWithParam<ChrCase> {};
 
 TEST_P(Chr, KeepsTheLowByte) { EXPECT_STREQ(hvx_chr(GetParam().code), GetParam().expected); }
@@ -165,6 +181,8 @@ struct BaseCase {
   int32_t base;
   const char* expected;  // null: no result
 };
+
+void PrintTo(const BaseCase& c, std::ostream* os) { hvxtest::describe(os, c.value, c.base); }
 
 class Baseconv : public ::testing::TestWithParam<BaseCase> {};
 
@@ -183,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BaseCase{0, 2, "0"}, BaseCase{0, 16, "0"}, BaseCase{255, 16, "ff"},
                       BaseCase{10, 10, "10"}, BaseCase{35, 16, "23"},
                       BaseCase{0xffffffffu, 2, "11111111111111111111111111111111"},
-                      BaseCase{0xffffffffu, 16, "ffffffff"}, BaseCase{0x80000000u, 10, "2147483648"},
-                      BaseCase{5, 1, nullptr}, BaseCase{5, 17, nullptr},
-                      BaseCase{5, 0, nullptr}, BaseCase{5, -2, nullptr}));
+                      BaseCase{0xffffffffu, 16, "ffffffff"},
+                      BaseCase{0x80000000u, 10, "2147483648"}, BaseCase{5, 1, nullptr},
+                      BaseCase{5, 17, nullptr}, BaseCase{5, 0, nullptr}, BaseCase{5, -2, nullptr}));
 
 }  // namespace

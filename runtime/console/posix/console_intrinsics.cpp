@@ -1,11 +1,11 @@
 // String functions of the Linux build: upper case, number pictures and
 // repeated characters.
+#include <halvex/strings.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <halvex/strings.h>
 
 #include "core/string_pools.h"
 
@@ -36,8 +36,8 @@ const char* heap_fill(int32_t count, char byte) {
 }  // namespace
 
 extern "C" const char* UCASE$(const char* text) {
-  char* slot = hvx_copy_capped(ucase_pool.take(), hvx_text_or_empty(text),
-                               decltype(ucase_pool)::slot_bytes);
+  char* slot =
+      hvx_copy_capped(ucase_pool.take(), hvx_text_or_empty(text), decltype(ucase_pool)::slot_bytes);
   for (char* at = slot; *at; ++at) {
     *at = static_cast<char>(std::toupper(static_cast<unsigned char>(*at)));
   }

@@ -1,9 +1,9 @@
 // REPLACE$: splicing a replacement into a program's string variable.
+#include <halvex/strings.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-#include <halvex/strings.h>
 
 #include "console/posix/memory_probe.h"
 

@@ -1,8 +1,7 @@
 // The system clock on Linux: wall-clock time of day in the local zone.
+#include <halvex/datetime.h>
 #include <sys/time.h>
 #include <time.h>
-
-#include <halvex/datetime.h>
 
 #include "core/wall_clock.h"
 

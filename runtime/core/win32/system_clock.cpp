@@ -1,7 +1,6 @@
 // The system clock on Windows: the CRT's local time and the tick count.
-#include <windows.h>
-
 #include <time.h>
+#include <windows.h>
 
 #include "core/wall_clock.h"
 
