@@ -55,12 +55,21 @@ void hvx_w32_canvas_clear(const hvx_window_record* record) {
 }
 
 void hvx_w32_canvas_present(const hvx_window_record* record) {
+  const hvx_w32_window_state& state = hvx_w32_state(record);
+  hvx_w32_canvas_present_area(record, RECT{0, 0, state.buffer_width, state.buffer_height});
+}
+
+void hvx_w32_canvas_present_area(const hvx_window_record* record, RECT changed) {
   hvx_w32_window_state& state = hvx_w32_state(record);
-  HWND window = hvx_w32_hwnd(record);
-  HDC window_dc = GetDC(window);
-  if (!window_dc) return;
-  BitBlt(window_dc, 0, 0, state.buffer_width, state.buffer_height, state.buffer_dc, 0, 0, SRCCOPY);
-  ReleaseDC(window, window_dc);
+  RECT whole{0, 0, state.buffer_width, state.buffer_height};
+  RECT area;
+  if (!IntersectRect(&area, &whole, &changed)) return;
+  // A private device context lives as long as its window and need not be
+  // released, so it is asked for once.
+  if (!state.window_dc) state.window_dc = GetDC(hvx_w32_hwnd(record));
+  if (!state.window_dc) return;
+  BitBlt(state.window_dc, area.left, area.top, area.right - area.left, area.bottom - area.top,
+         state.buffer_dc, area.left, area.top, SRCCOPY);
   hvx_w32_invalidate_visible_controls(record->handle);
 }
 
@@ -75,6 +84,7 @@ void hvx_w32_canvas_release(const hvx_window_record* record) {
   state.buffer_bitmap = nullptr;
   state.buffer_old_bitmap = nullptr;
   state.buffer_width = 0;
+  state.window_dc = nullptr;  // asked for again after a resize or at the next window
   state.buffer_height = 0;
 }
 

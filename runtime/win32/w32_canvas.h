@@ -14,7 +14,11 @@ bool hvx_w32_canvas_ensure(const hvx_window_record* record);
 void hvx_w32_canvas_clear(const hvx_window_record* record);
 
 // Copies the buffer to the window and lets the controls repaint over it.
+// The window already shows the rest of the buffer (paint messages copy it
+// too), so only `changed` needs copying: a statement's cost follows what it
+// drew, not the window's size.
 void hvx_w32_canvas_present(const hvx_window_record* record);
+void hvx_w32_canvas_present_area(const hvx_window_record* record, RECT changed);
 
 // Drops the buffer; the next drawing starts from a fresh one.
 void hvx_w32_canvas_release(const hvx_window_record* record);

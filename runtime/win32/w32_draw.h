@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "win32/w32_canvas.h"
 #include "win32/w32_window_state.h"
 
@@ -28,8 +31,18 @@ class hvx_w32_selection {
   HGDIOBJ previous_;
 };
 
-// Runs draw(dc, state) on the open window's back buffer and presents it;
-// does nothing for a window that is not open or has no buffer.
+// What a statement may have changed: everything, or the box spanned by two
+// corners widened by a margin on every side (pens straddle their path).
+inline constexpr RECT HVX_W32_WHOLE_BUFFER{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+
+inline RECT hvx_w32_span(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t margin) {
+  return RECT{std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin,
+              std::max(y1, y2) + margin};
+}
+
+// Runs draw(dc, state) on the open window's back buffer and presents what
+// it returns as changed; does nothing for a window that is not open or has
+// no buffer.
 template <typename Draw>
 void hvx_w32_draw(int32_t handle, Draw draw) {
   hvx_window_record* record = hvx_w32_find_open_window(handle);
@@ -37,7 +50,7 @@ void hvx_w32_draw(int32_t handle, Draw draw) {
   hvx_w32_window_state& state = hvx_w32_state(record);
   HDC dc = state.buffer_dc;
   int previous_mode = SetROP2(dc, state.raster_op ? state.raster_op : R2_COPYPEN);
-  draw(dc, state);
+  RECT changed = draw(dc, state);
   if (previous_mode) SetROP2(dc, previous_mode);
-  hvx_w32_canvas_present(record);
+  hvx_w32_canvas_present_area(record, changed);
 }

@@ -37,6 +37,7 @@ void LINE(int32_t window, int32_t x1, int32_t y1, int32_t x2, int32_t y2, hvx_co
     hvx_w32_selection pen(dc, solid_pen(state.line_width, colour), true);
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
+    return hvx_w32_span(x1, y1, x2, y2, state.line_width + 1);
   });
 }
 
@@ -47,6 +48,7 @@ void CIRCLE(int32_t window, int32_t cx, int32_t cy, int32_t radius, hvx_colour f
     hvx_w32_selection pen(dc, solid_pen(1, outline), true);
     hvx_w32_selection brush(dc, CreateSolidBrush(hvx_w32_colorref(fill)), true);
     Ellipse(dc, cx - radius, cy - radius, cx + radius, cy + radius);
+    return hvx_w32_span(cx - radius, cy - radius, cx + radius, cy + radius, 2);
   });
 }
 
@@ -56,6 +58,7 @@ void hvx_rect(int32_t window, int32_t x, int32_t y, int32_t width, int32_t heigh
   hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state& state) {
     if (fill != kNone) fill_rectangle(dc, x, y, width, height, fill);
     if (outline != kNone) outline_rectangle(dc, x, y, width, height, outline, state.line_width);
+    return hvx_w32_span(x, y, x + width, y + height, state.line_width + 1);
   });
 }
 
@@ -68,6 +71,7 @@ void hvx_print_to_window(int32_t window, const char* text) {
     TextOutA(dc, state.pen_x, state.pen_y, text, static_cast<int>(std::strlen(text)));
     SetTextColor(dc, previous_colour);
     SetBkMode(dc, previous_mode);
+    return HVX_W32_WHOLE_BUFFER;  // glyphs may overhang their advance box
   });
 }
 

@@ -9,8 +9,10 @@ extern "C" void FLOODFILL(int32_t window, int32_t x, int32_t y, hvx_colour colou
   hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state&) {
     COLORREF seed = GetPixel(dc, x, y);
     COLORREF fill = hvx_w32_colorref(colour);
-    if (seed == CLR_INVALID || seed == fill) return;
+    if (seed == CLR_INVALID) return RECT{};
+    if (seed == fill) return HVX_W32_WHOLE_BUFFER;
     hvx_w32_selection brush(dc, CreateSolidBrush(fill), true);
     ExtFloodFill(dc, x, y, seed, FLOODFILLSURFACE);
+    return HVX_W32_WHOLE_BUFFER;
   });
 }
