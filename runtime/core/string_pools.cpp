@@ -10,7 +10,7 @@ hvx_string_pool<16, 524288> hvx_append_pool_lg;
 hvx_string_pool<32, 64> hvx_str_pool;
 hvx_string_pool<4, 512> hvx_ltrim_pool;
 
-hvx_latest_result hvx_latest;
+hvx_latest_result g_hvx_latest_result;
 
 char* hvx_copy_text(char* target, const char* text, std::size_t count) {
   std::memcpy(target, text, count);

@@ -50,12 +50,15 @@ struct hvx_latest_result {
   const char* text;
   std::size_t length;
 };
-extern hvx_latest_result hvx_latest;
+extern hvx_latest_result g_hvx_latest_result;
 
-inline void hvx_note_result(const char* text, std::size_t length) { hvx_latest = {text, length}; }
+inline void hvx_note_result(const char* text, std::size_t length) {
+  g_hvx_latest_result = {text, length};
+}
 
 inline std::size_t hvx_text_length(const char* text) {
-  if (text == hvx_latest.text && text[hvx_latest.length] == '\0') return hvx_latest.length;
+  const hvx_latest_result& latest = g_hvx_latest_result;
+  if (text == latest.text && text[latest.length] == '\0') return latest.length;
   return std::strlen(text);
 }
 

@@ -57,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Using,
                                            UsingCase{"#", INT32_MIN, "-2147483648"},
                                            UsingCase{"##x##", 5, " 5"}));
 
+TEST(Using, ResultIntactUntilItsFourBuffersWrap) {
+  const char* kept = USING("###", 1);
+  for (int i = 0; i < 3; ++i) USING("#", 2);
+  EXPECT_STREQ(kept, "  1");
+  USING("#", 3);
+  EXPECT_STREQ(kept, "3");
+}
+
 TEST(Using, WidthStopsAt88) {
   const std::string hashes(200, '#');
   EXPECT_EQ(std::string(USING(hashes.c_str(), 1)), std::string(87, ' ') + "1");
