@@ -340,7 +340,9 @@ static void setup(void) {
 static void click(void) {
   id = CONTROLID;
   if (id == 201 || id == 202) {
+    // Dealing repaints every tile, which leaves id at the last tile's.
     setup();
+    return;
   }
   if (id < 1 || id > 16 || over == 1 || hold != 0) {
     return;
