@@ -3,6 +3,7 @@
 #include "gtk/gtk_cairo_colour.h"
 #include "gtk/gtk_draw_commands.h"
 #include "gtk/gtk_draw_state.h"
+#include "gtk/gtk_quark.h"
 #include "gtk/gtk_window.h"
 
 namespace {
@@ -14,18 +15,23 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 // Before layout a widget reports a 1-pixel allocation.
 int dimension(int allocated, int fallback) { return allocated >= 2 ? allocated : fallback; }
 
-void canvas_size(GtkWidget* toplevel, int* width, int* height) {
-  GtkWidget* area = hvx_gtk_draw_area(toplevel);
+void canvas_size(GtkWidget* area, int* width, int* height) {
   *width = area ? dimension(gtk_widget_get_allocated_width(area), kDefaultWidth) : kDefaultWidth;
   *height = area ? dimension(gtk_widget_get_allocated_height(area), kDefaultHeight) : kDefaultHeight;
 }
 
-int stored_int(GtkWidget* toplevel, const char* key) {
-  return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(toplevel), key));
+template <const char* Key>
+int stored_int(GtkWidget* toplevel) {
+  return GPOINTER_TO_INT(g_object_get_qdata(G_OBJECT(toplevel), hvx_gtk_quark<Key>()));
+}
+
+template <const char* Key>
+void store_int(GtkWidget* toplevel, int value) {
+  g_object_set_qdata(G_OBJECT(toplevel), hvx_gtk_quark<Key>(), GINT_TO_POINTER(value));
 }
 
 void forget_canvas(GtkWidget* toplevel) {
-  g_object_set_data(G_OBJECT(toplevel), HVX_KEY_CANVAS_SURFACE, nullptr);
+  g_object_set_qdata(G_OBJECT(toplevel), hvx_gtk_quark<HVX_KEY_CANVAS_SURFACE>(), nullptr);
 }
 
 void paint_background(cairo_t* cr, GtkWidget* toplevel) {
@@ -57,6 +63,22 @@ cairo_surface_t* make_canvas(GtkWidget* toplevel, int width, int height,
   return canvas;
 }
 
+constexpr char kRepaintQueued[] = "hvx-canvas-repaint-queued";
+
+// Invalidating the area costs more than drawing a small primitive, and one
+// queued repaint copies the whole canvas anyway: queue once until it runs.
+// Only a drawable area really queues, so only then is the repaint awaited.
+void queue_repaint(GtkWidget* area) {
+  GQuark queued = hvx_gtk_quark<kRepaintQueued>();
+  if (g_object_get_qdata(G_OBJECT(area), queued)) return;
+  gtk_widget_queue_draw(area);
+  if (gtk_widget_is_drawable(area)) g_object_set_qdata(G_OBJECT(area), queued, GINT_TO_POINTER(1));
+}
+
+void repaint_done(GtkWidget* area) {
+  g_object_set_qdata(G_OBJECT(area), hvx_gtk_quark<kRepaintQueued>(), nullptr);
+}
+
 void replay_fallback(cairo_t* cr, GtkWidget* toplevel) {
   uint32_t background = hvx_gtk_background(toplevel);
   if (background != 0) {
@@ -64,7 +86,7 @@ void replay_fallback(cairo_t* cr, GtkWidget* toplevel) {
     cairo_paint(cr);
   }
   auto* commands = static_cast<GPtrArray*>(
-      g_object_get_data(G_OBJECT(toplevel), HVX_KEY_DRAW_COMMANDS));
+      g_object_get_qdata(G_OBJECT(toplevel), hvx_gtk_quark<HVX_KEY_DRAW_COMMANDS>()));
   if (commands) hvx_gtk_replay_draw_commands(cr, toplevel, commands);
 }
 
@@ -72,17 +94,17 @@ void replay_fallback(cairo_t* cr, GtkWidget* toplevel) {
 
 cairo_surface_t* hvx_gtk_canvas_current(GtkWidget* toplevel) {
   auto* canvas = static_cast<cairo_surface_t*>(
-      g_object_get_data(G_OBJECT(toplevel), HVX_KEY_CANVAS_SURFACE));
+      g_object_get_qdata(G_OBJECT(toplevel), hvx_gtk_quark<HVX_KEY_CANVAS_SURFACE>()));
   if (!canvas || cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) return nullptr;
   return canvas;
 }
 
-cairo_surface_t* hvx_gtk_canvas_ensure(GtkWidget* toplevel) {
+cairo_surface_t* hvx_gtk_canvas_ensure(GtkWidget* toplevel, GtkWidget* area) {
   int width = 0, height = 0;
-  canvas_size(toplevel, &width, &height);
+  canvas_size(area, &width, &height);
   cairo_surface_t* old = hvx_gtk_canvas_current(toplevel);
-  if (old && stored_int(toplevel, HVX_KEY_CANVAS_W) == width &&
-      stored_int(toplevel, HVX_KEY_CANVAS_H) == height)
+  if (old && stored_int<HVX_KEY_CANVAS_W>(toplevel) == width &&
+      stored_int<HVX_KEY_CANVAS_H>(toplevel) == height)
     return old;
   cairo_surface_t* canvas = make_canvas(toplevel, width, height, old);
   if (!canvas) {
@@ -90,44 +112,44 @@ cairo_surface_t* hvx_gtk_canvas_ensure(GtkWidget* toplevel) {
     return nullptr;
   }
   // Storing the new surface releases the old one.
-  g_object_set_data_full(G_OBJECT(toplevel), HVX_KEY_CANVAS_SURFACE, canvas,
-                         reinterpret_cast<GDestroyNotify>(cairo_surface_destroy));
-  g_object_set_data(G_OBJECT(toplevel), HVX_KEY_CANVAS_W, GINT_TO_POINTER(width));
-  g_object_set_data(G_OBJECT(toplevel), HVX_KEY_CANVAS_H, GINT_TO_POINTER(height));
+  g_object_set_qdata_full(G_OBJECT(toplevel), hvx_gtk_quark<HVX_KEY_CANVAS_SURFACE>(), canvas,
+                          reinterpret_cast<GDestroyNotify>(cairo_surface_destroy));
+  store_int<HVX_KEY_CANVAS_W>(toplevel, width);
+  store_int<HVX_KEY_CANVAS_H>(toplevel, height);
   return canvas;
 }
 
 void hvx_gtk_canvas_defer(GtkWidget* toplevel, hvx_draw_command* command) {
-  auto* commands = static_cast<GPtrArray*>(
-      g_object_get_data(G_OBJECT(toplevel), HVX_KEY_DRAW_COMMANDS));
+  GQuark key = hvx_gtk_quark<HVX_KEY_DRAW_COMMANDS>();
+  auto* commands = static_cast<GPtrArray*>(g_object_get_qdata(G_OBJECT(toplevel), key));
   if (!commands) {
     commands = g_ptr_array_new_with_free_func(
         reinterpret_cast<GDestroyNotify>(hvx_draw_command_free));
-    g_object_set_data_full(G_OBJECT(toplevel), HVX_KEY_DRAW_COMMANDS, commands,
-                           reinterpret_cast<GDestroyNotify>(g_ptr_array_unref));
+    g_object_set_qdata_full(G_OBJECT(toplevel), key, commands,
+                            reinterpret_cast<GDestroyNotify>(g_ptr_array_unref));
   }
   g_ptr_array_add(commands, command);
 }
 
 void hvx_gtk_canvas_queue_repaint(GtkWidget* toplevel) {
-  if (GtkWidget* area = hvx_gtk_draw_area(toplevel)) gtk_widget_queue_draw(area);
+  if (GtkWidget* area = hvx_gtk_draw_area(toplevel)) queue_repaint(area);
 }
 
-void hvx_gtk_canvas_reveal(GtkWidget* toplevel) {
-  GtkWidget* area = hvx_gtk_draw_area(toplevel);
+void hvx_gtk_canvas_reveal(GtkWidget* area) {
   if (!area) return;
   if (!gtk_widget_get_visible(area)) {
     gtk_widget_set_no_show_all(area, FALSE);
     gtk_widget_show(area);
     gtk_widget_grab_focus(area);
   }
-  gtk_widget_queue_draw(area);
+  queue_repaint(area);
 }
 
 gboolean hvx_gtk_canvas_on_draw(GtkWidget* area, cairo_t* cr, gpointer toplevel) {
+  repaint_done(area);
   if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(area), HVX_KEY_2D_ATTACHED))) return FALSE;
   GtkWidget* window = GTK_WIDGET(toplevel);
-  if (cairo_surface_t* canvas = hvx_gtk_canvas_ensure(window)) {
+  if (cairo_surface_t* canvas = hvx_gtk_canvas_ensure(window, area)) {
     cairo_set_source_surface(cr, canvas, 0, 0);
     cairo_paint(cr);
     return FALSE;

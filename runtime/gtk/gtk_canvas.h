@@ -12,9 +12,10 @@ inline constexpr char HVX_KEY_CANVAS_H[] = "canvas-h";
 inline constexpr char HVX_KEY_DRAW_COMMANDS[] = "draw-commands";
 inline constexpr char HVX_KEY_2D_ATTACHED[] = "hvx-2d-attached";
 
-// The canvas at the drawing area's current size, made or re-made (keeping
-// its content) as needed; null when no surface can be made.
-cairo_surface_t* hvx_gtk_canvas_ensure(GtkWidget* toplevel);
+// The canvas at the size of the window's drawing area (null when it has
+// none), made or re-made keeping its content as needed; null when no surface
+// can be made.
+cairo_surface_t* hvx_gtk_canvas_ensure(GtkWidget* toplevel, GtkWidget* area);
 
 // The canvas as it is now, without making one; null when there is none.
 cairo_surface_t* hvx_gtk_canvas_current(GtkWidget* toplevel);
@@ -24,7 +25,8 @@ cairo_surface_t* hvx_gtk_canvas_current(GtkWidget* toplevel);
 void hvx_gtk_canvas_defer(GtkWidget* toplevel, hvx_draw_command* command);
 
 // Shows the drawing area if it is still hidden, focuses it, queues a repaint.
-void hvx_gtk_canvas_reveal(GtkWidget* toplevel);
+// Null does nothing.
+void hvx_gtk_canvas_reveal(GtkWidget* area);
 
 // Queues a repaint of the drawing area, if the window has one.
 void hvx_gtk_canvas_queue_repaint(GtkWidget* toplevel);

@@ -129,7 +129,8 @@ void hvx_gtk_add_draw_command(int32_t window, hvx_draw_command* command) {
     hvx_draw_command_free(command);
     return;
   }
-  if (cairo_surface_t* canvas = hvx_gtk_canvas_ensure(toplevel)) {
+  GtkWidget* area = hvx_gtk_draw_area(toplevel);
+  if (cairo_surface_t* canvas = hvx_gtk_canvas_ensure(toplevel, area)) {
     cairo_t* cr = cairo_create(canvas);
     hvx_gtk_rasterise(cr, toplevel, *command);
     cairo_destroy(cr);
@@ -138,5 +139,5 @@ void hvx_gtk_add_draw_command(int32_t window, hvx_draw_command* command) {
   } else {
     hvx_gtk_canvas_defer(toplevel, command);
   }
-  hvx_gtk_canvas_reveal(toplevel);
+  hvx_gtk_canvas_reveal(area);
 }

@@ -3,6 +3,8 @@
 #include <halvex/canvas.h>
 #include <glib.h>
 
+#include <cstring>
+
 #include "gtk/gtk_canvas.h"
 #include "gtk/gtk_window.h"
 #include "screen2d/palette.h"
@@ -65,6 +67,27 @@ class region_fill {
  private:
   bool inside(const uint32_t* row, int x) const { return (row[x] & 0x00FFFFFFu) == target_; }
 
+  static uint64_t differs(const uint32_t* two, uint64_t pair) {
+    uint64_t pixels;
+    std::memcpy(&pixels, two, sizeof pixels);
+    return pixels ^ pair;
+  }
+
+  // The first x from `from` on, below `limit`, outside the region; eight
+  // pixels are compared at a time while they all match.
+  int run_end(const uint32_t* row, int from, int limit) const {
+    constexpr uint64_t kMask = 0x00FFFFFF00FFFFFFull;
+    const uint64_t pair = (static_cast<uint64_t>(target_) << 32) | target_;
+    int x = from;
+    for (; x + 8 <= limit; x += 8) {
+      if ((differs(row + x, pair) | differs(row + x + 2, pair) | differs(row + x + 4, pair) |
+           differs(row + x + 6, pair)) & kMask)
+        break;
+    }
+    while (x < limit && inside(row, x)) ++x;
+    return x;
+  }
+
   void push(int y, int x1, int x2, int dy) {
     int next = y + dy;
     if (next < 0 || next >= pixels_.height) return;
@@ -75,7 +98,8 @@ class region_fill {
     const int y = parent.y + parent.dy, dy = parent.dy, x2 = parent.x2;
     uint32_t* row = pixels_.row(y);
     int x = parent.x1;
-    for (; x >= 0 && inside(row, x); --x) row[x] = value_;
+    while (x >= 0 && inside(row, x)) --x;
+    fill_run(row, x + 1, parent.x1 + 1);
     bool in_run = x < parent.x1;
     int left = x + 1;
     if (in_run) {
@@ -84,7 +108,9 @@ class region_fill {
     }
     do {
       if (in_run) {
-        for (; x < pixels_.width && inside(row, x); ++x) row[x] = value_;
+        int end = run_end(row, x, pixels_.width);
+        fill_run(row, x, end);
+        x = end;
         push(y, left, x - 1, dy);
         if (x > x2 + 1) push(y, x2 + 1, x - 1, -dy);
       }
@@ -93,6 +119,15 @@ class region_fill {
       left = x;
       in_run = true;
     } while (x <= x2);
+  }
+
+  // Writes the fill value over row[from, to), eight pixels at a time.
+  void fill_run(uint32_t* row, int from, int to) const {
+    const uint64_t pair = (static_cast<uint64_t>(value_) << 32) | value_;
+    const uint64_t block[4] = {pair, pair, pair, pair};
+    int x = from;
+    for (; x + 8 <= to; x += 8) std::memcpy(row + x, block, sizeof block);
+    for (; x < to; ++x) row[x] = value_;
   }
 
   const hvx_canvas_pixels& pixels_;
@@ -118,12 +153,13 @@ void hvx_flood_fill(const hvx_canvas_pixels& pixels, int x, int y, uint32_t rgb)
 extern "C" void FLOODFILL(int32_t window, int32_t x, int32_t y, hvx_colour colour) {
   GtkWidget* toplevel = hvx_gtk_toplevel(window);
   if (!toplevel) return;
-  cairo_surface_t* canvas = hvx_gtk_canvas_ensure(toplevel);
+  GtkWidget* area = hvx_gtk_draw_area(toplevel);
+  cairo_surface_t* canvas = hvx_gtk_canvas_ensure(toplevel, area);
   if (!canvas) return;
   hvx_canvas_pixels pixels(canvas);
   if (pixels.contains(x, y)) {
     hvx_flood_fill(pixels, x, y, hvx_resolve_colour(colour));
     cairo_surface_mark_dirty(canvas);
   }
-  hvx_gtk_canvas_reveal(toplevel);
+  hvx_gtk_canvas_reveal(area);
 }

@@ -18,11 +18,12 @@ inline constexpr uint32_t kWhite = 0xFFFFFF;
 
 inline void pump_events() { hvx_wait_gui(0); }
 
-// Runs one message-loop pass (the first show of hidden windows); a short
+// Runs one message-loop pass (the first show of hidden windows); a ticking
 // timeout makes sure the pass does not sleep for want of an event.
 inline void message_loop_pass() {
-  g_timeout_add(20, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr);
+  guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
   hvx_message_loop();
+  g_source_remove(tick);
 }
 
 class CanvasWindow {
