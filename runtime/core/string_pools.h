@@ -8,6 +8,25 @@
 #include <cstdint>
 #include <cstring>
 
+// The latest result written to the append or number pools, with its
+// length, so the usual chain s = s + t need not measure s again. Their
+// writers record each result here, and handing a slot out again forgets it.
+struct hvx_latest_result {
+  const char* text;
+  std::size_t length;
+};
+extern hvx_latest_result g_hvx_latest_result;
+
+inline void hvx_note_result(const char* text, std::size_t length) {
+  g_hvx_latest_result = {text, length};
+}
+
+inline std::size_t hvx_text_length(const char* text) {
+  const hvx_latest_result& latest = g_hvx_latest_result;
+  if (text == latest.text && text[latest.length] == '\0') return latest.length;
+  return std::strlen(text);
+}
+
 template <int Slots, int Bytes>
 struct hvx_string_pool {
   static_assert((Slots & (Slots - 1)) == 0, "slot counts are powers of two");
@@ -23,6 +42,7 @@ struct hvx_string_pool {
   char* take() {
     char* next = slot[static_cast<uint32_t>(counter) & (Slots - 1)];
     counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
+    if (next == g_hvx_latest_result.text) g_hvx_latest_result = {};
     return next;
   }
 };
@@ -42,25 +62,6 @@ extern hvx_string_pool<4, 512> hvx_ltrim_pool;
 
 // A null string counts as "".
 inline const char* hvx_text_or_empty(const char* text) { return text ? text : ""; }
-
-// The latest result written to the append or number pools, with its
-// length, so the usual chain s = s + t need not measure s again. Every
-// writer of those pools records its result here; no one else writes them.
-struct hvx_latest_result {
-  const char* text;
-  std::size_t length;
-};
-extern hvx_latest_result g_hvx_latest_result;
-
-inline void hvx_note_result(const char* text, std::size_t length) {
-  g_hvx_latest_result = {text, length};
-}
-
-inline std::size_t hvx_text_length(const char* text) {
-  const hvx_latest_result& latest = g_hvx_latest_result;
-  if (text == latest.text && text[latest.length] == '\0') return latest.length;
-  return std::strlen(text);
-}
 
 // Copies count bytes of text and a NUL into target; returns target.
 char* hvx_copy_text(char* target, const char* text, std::size_t count);

@@ -71,6 +71,15 @@ TEST(AppendPool, ReusedSlotsAreMeasuredByTheirNewText) {
   EXPECT_STREQ(hvx_append(line, "?"), "xy?");
 }
 
+TEST(AppendPool, SlotHandedOutAgainIsMeasuredAfresh) {
+  const char* number = hvx_str(12345, 0);
+  for (int i = 0; i < 31; ++i) HVX_POOL_SLOT(hvx_str_pool);
+  char* again = HVX_POOL_SLOT(hvx_str_pool);
+  ASSERT_EQ(again, number);
+  std::memcpy(again, "ab", 3);  // shorter, the old digits still behind it
+  EXPECT_STREQ(hvx_append(number, "!"), "ab!");
+}
+
 TEST(SlicePool, ResultIntactUntilThePoolWraps) {
   const char* kept = hvx_left("kept", 4);
   for (int i = 0; i < 15; ++i) hvx_right("other", 2);
