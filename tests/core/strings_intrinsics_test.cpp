@@ -210,6 +210,23 @@ TEST_F(PageEdge, TextsThatLookLikeAddressesAreText) {
             "H\xff\xff\xff\xff\xff\xff\xff\xffO");
 }
 
+// Bytes that spell a readable address, but with no NUL before the
+// unreadable page: no string there, so the argument is text.
+TEST_F(PageEdge, AddressOfAnUnterminatedRunIsText) {
+  std::memset(base_ + page_ - 16, 'A', 16);
+  const char* run = base_ + page_ - 16;
+  std::memcpy(base_, &run, sizeof run);
+  const std::string spelled(base_);
+  EXPECT_EQ(replaced_with(base_), "H" + spelled + "O");
+}
+
+TEST_F(PageEdge, VariableHoldingAStringThatEndsAtThePageEdge) {
+  std::memset(base_ + page_ - 16, 'B', 15);
+  base_[page_ - 1] = '\0';
+  const char* replacement = base_ + page_ - 16;
+  EXPECT_EQ(replaced_with(&replacement), "H" + std::string(15, 'B') + "O");
+}
+
 TEST_F(PageEdge, VariableAtThePageEndIsFollowed) {
   const char* replacement = "ipp";
   EXPECT_EQ(replaced_with(at_edge(&replacement, sizeof replacement)), "HippO");
