@@ -26,8 +26,10 @@ status=0
 ctest --preset linux -j "$jobs" || status=1
 
 # One Wine server for the whole run; the prefix is kept between runs.
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 wineserver -p
+[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
 ctest --preset windows -j "$jobs" || status=1
 
 exit $status
