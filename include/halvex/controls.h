@@ -68,6 +68,14 @@ void hvx_gtk_configure_scrolled_window(void* widget);
 void hvx_gtk_widget_set_font(void* widget, const char* face, int32_t size);
 void* hvx_g_object_set_data_ptr(void* object, const char* key, void* value);
 
+#ifdef _WIN32
+/* A child window of any class (null: "STATIC") with the stock GUI font;
+   non-zero when it was made and registered, 0 (nothing registered) else. */
+int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char* text, int32_t x,
+                            int32_t y, int32_t width, int32_t height, uint32_t style,
+                            uint32_t ex_style, int32_t id);
+#endif
+
 #ifdef __cplusplus
 }
 #endif

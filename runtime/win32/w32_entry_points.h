@@ -12,9 +12,6 @@ extern "C" {
 
 intptr_t CONTROLCMD(int32_t window, intptr_t id, int32_t command, int32_t index, intptr_t value,
                     char* data);
-int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char* text, int32_t x,
-                            int32_t y, int32_t width, int32_t height, uint32_t style,
-                            uint32_t ex_style, int32_t id);
 int32_t ISSELECTED(int32_t window, int32_t id, int32_t index);
 char* SETFOCUS(int32_t window, int32_t id);
 
