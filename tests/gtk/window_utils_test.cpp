@@ -43,6 +43,7 @@ TEST(Icon, LoadsAnImageFileAndIgnoresResourceNumbersAndBadPaths) {
   GtkWindow* window = GTK_WINDOW(hvx_gtk_toplevel(w));
   EXPECT_EQ(take(SETICON(w, reinterpret_cast<const char*>(uintptr_t{101}))), "");
   EXPECT_EQ(take(SETICON(w, "")), "");
+  EXPECT_EQ(take(SETICON(w, nullptr)), "");
   EXPECT_EQ(take(SETICON(w, "/no/such/icon.png")), "");
   EXPECT_EQ(gtk_window_get_icon(window), nullptr);
   std::string path = testing::TempDir() + "hvx_icon.png";
