@@ -1,7 +1,7 @@
+#include <halvex/canvas.h>
 #include <halvex/controls.h>
 
 #include "win32/w32_controls.h"
-#include "win32/w32_font.h"
 
 HFONT hvx_w32_control_font(const hvx_window_record* window) {
   HFONT own = hvx_w32_state(window).font;
@@ -12,7 +12,5 @@ HFONT hvx_w32_control_font(const hvx_window_record* window) {
 // (id 0) is kept, for controls created later and for the window's text.
 extern "C" void hvx_setfont(int32_t window, const char* face, int32_t size, int32_t weight,
                             int32_t flags, int32_t id) {
-  if (id != 0) return;
-  if (hvx_window_record* record = hvx_w32_find_open_window(window))
-    hvx_w32_set_window_font(record, face, size, weight, flags);
+  if (id == 0) SETFONT(window, face, size, weight, flags, 0);
 }

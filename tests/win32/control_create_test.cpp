@@ -141,7 +141,7 @@ TEST_F(ControlCreate, WindowFontReachesLaterControlsOnly) {
 }
 
 TEST_F(ControlCreate, WeightBelow600IsNormal) {
-  SETFONT(window_, "Arial", 20, 599, 0, 0);
+  hvx_setfont(window_, "Arial", 20, 599, 0, 0);
   ASSERT_EQ(hvx_control(window_, 130, "x", 0, 0, 80, 24, 0, kId), kId);
   LOGFONTA font = font_of(control(kId));
   EXPECT_STREQ(font.lfFaceName, "Arial");
