@@ -3,7 +3,8 @@
 
 #include <gtk/gtk.h>
 
-// Installs the process-wide key filter, once.
+// Installs the process-wide key filter, once. It is the process's GDK event
+// handler, in front of gtk_main_do_event: nothing else may replace it.
 void hvx_gtk_install_key_filter();
 
 // Connects the key-press and key-release handlers of a window's drawing area.
