@@ -1,18 +1,15 @@
 #include "gtk/gtk_draw_commands.h"
 
-#include <pango/pangocairo.h>
-
 #include <cmath>
 
 #include "gtk/gtk_cairo_colour.h"
 #include "gtk/gtk_canvas.h"
+#include "gtk/gtk_canvas_text.h"
 #include "gtk/gtk_draw_state.h"
 #include "gtk/gtk_text.h"
 #include "gtk/gtk_window.h"
 
 namespace {
-
-constexpr char kFallbackFont[] = "DejaVu Sans 14";
 
 void line_segment(cairo_t* cr, const hvx_draw_command& line) {
   cairo_move_to(cr, line.x1, line.y1);
@@ -52,26 +49,14 @@ void draw_rect(cairo_t* cr, GtkWidget* toplevel, const hvx_draw_command& rect) {
   }
 }
 
-// A description without a family cannot name a face.
-PangoFontDescription* text_font(GtkWidget* toplevel) {
-  PangoFontDescription* font = pango_font_description_from_string(hvx_gtk_canvas_font(toplevel));
-  if (font && pango_font_description_get_family(font)) return font;
-  if (font) pango_font_description_free(font);
-  return pango_font_description_from_string(kFallbackFont);
-}
-
 void draw_text(cairo_t* cr, GtkWidget* toplevel, const hvx_draw_command& text) {
   if (!text.text) return;
-  hvx_gtk_set_source_colour(cr, text.text_color);
   hvx_gtk_text utf8(text.text);
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  pango_layout_set_text(layout, utf8.c_str(), -1);
-  PangoFontDescription* font = text_font(toplevel);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  PangoLayout* layout = hvx_gtk_canvas_layout(cr, toplevel, utf8.c_str());
+  if (!layout) return;
+  hvx_gtk_set_source_colour(cr, text.text_color);
   cairo_move_to(cr, text.x1, text.y1);
   pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
 }
 
 }  // namespace

@@ -106,6 +106,26 @@ TEST_F(CanvasText, FontWithoutAFaceFallsBackToDejaVuSans) {
           << x << "," << y;
 }
 
+// Texts drawn before, in many orders and fonts, do not leak into the text
+// drawn now.
+TEST_F(CanvasText, EachTextIsDrawnAsItselfAfterManyOthers) {
+  CanvasWindow fresh;
+  ASSERT_TRUE(fresh.show());
+  const char* texts[] = {"one", "two", "three", "four", "five", "six",
+                         "seven", "eight", "nine", "ten", "eleven"};
+  for (int round = 0; round < 3; ++round)
+    for (const char* text : texts) {
+      hvx_setwindowcolor(window.handle, kWhite);
+      hvx_print_to_window(window.handle, text);
+    }
+  hvx_setwindowcolor(window.handle, kWhite);
+  hvx_print_to_window(window.handle, "four");
+  hvx_print_to_window(fresh.handle, "four");
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 120; ++x)
+      ASSERT_EQ(GETPIXEL(window.handle, x, y), GETPIXEL(fresh.handle, x, y)) << x << "," << y;
+}
+
 TEST_F(CanvasText, NullTextDrawsNothing) {
   hvx_print_to_window(window.handle, nullptr);
   EXPECT_TRUE(ink(window.handle, 0x007800).empty());

@@ -1,0 +1,97 @@
+#include "gtk/gtk_canvas_text.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "gtk/gtk_draw_state.h"
+#include "gtk/gtk_quark.h"
+
+namespace {
+
+constexpr char kFallbackFont[] = "DejaVu Sans 14";
+constexpr char kLayoutsKey[] = "hvx-canvas-layouts";
+constexpr int kKeptLayouts = 8;
+
+struct kept_layout {
+  PangoLayout* layout;  // null while the slot is unused
+  char* text;
+  char* font;  // the description the layout's font was made from
+  uint64_t last_use;
+};
+
+struct layout_cache {
+  kept_layout slots[kKeptLayouts];
+  uint64_t uses;
+};
+
+void free_layout_cache(gpointer data) {
+  auto* cache = static_cast<layout_cache*>(data);
+  for (kept_layout& slot : cache->slots) {
+    if (slot.layout) g_object_unref(slot.layout);
+    g_free(slot.text);
+    g_free(slot.font);
+  }
+  g_free(cache);
+}
+
+layout_cache* window_cache(GtkWidget* toplevel) {
+  GQuark key = hvx_gtk_quark<kLayoutsKey>();
+  auto* cache = static_cast<layout_cache*>(g_object_get_qdata(G_OBJECT(toplevel), key));
+  if (cache) return cache;
+  cache = static_cast<layout_cache*>(g_try_malloc0(sizeof(layout_cache)));
+  if (cache) g_object_set_qdata_full(G_OBJECT(toplevel), key, cache, free_layout_cache);
+  return cache;
+}
+
+bool same(const char* kept, const char* wanted) { return kept && std::strcmp(kept, wanted) == 0; }
+
+// The slot holding this text in this font, else the least recently used.
+kept_layout* find_slot(layout_cache* cache, const char* text, const char* font) {
+  kept_layout* oldest = &cache->slots[0];
+  for (kept_layout& slot : cache->slots) {
+    if (slot.layout && same(slot.text, text) && same(slot.font, font)) return &slot;
+    if (slot.last_use < oldest->last_use) oldest = &slot;
+  }
+  return oldest;
+}
+
+// A description without a family cannot name a face.
+PangoFontDescription* parse_font(const char* description) {
+  PangoFontDescription* font = pango_font_description_from_string(description);
+  if (font && pango_font_description_get_family(font)) return font;
+  if (font) pango_font_description_free(font);
+  return pango_font_description_from_string(kFallbackFont);
+}
+
+void replace(char** kept, const char* wanted) {
+  g_free(*kept);
+  *kept = g_strdup(wanted);
+}
+
+void lay_out(cairo_t* cr, kept_layout* slot, const char* text, const char* font) {
+  if (!slot->layout) slot->layout = pango_cairo_create_layout(cr);
+  if (!same(slot->font, font)) {
+    PangoFontDescription* description = parse_font(font);
+    pango_layout_set_font_description(slot->layout, description);
+    pango_font_description_free(description);
+    replace(&slot->font, font);
+  }
+  pango_layout_set_text(slot->layout, text, -1);
+  replace(&slot->text, text);
+}
+
+}  // namespace
+
+PangoLayout* hvx_gtk_canvas_layout(cairo_t* cr, GtkWidget* toplevel, const char* utf8) {
+  layout_cache* cache = window_cache(toplevel);
+  if (!cache) return nullptr;
+  const char* font = hvx_gtk_canvas_font(toplevel);
+  kept_layout* slot = find_slot(cache, utf8, font);
+  // Every context drawing window text is a fresh one on an ARGB image
+  // surface: identity transform, the same font options. A kept layout is
+  // therefore still right for it; updating it would only force a re-layout.
+  if (!slot->layout || !same(slot->text, utf8) || !same(slot->font, font))
+    lay_out(cr, slot, utf8, font);
+  slot->last_use = ++cache->uses;
+  return slot->layout;
+}
