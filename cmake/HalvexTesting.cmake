@@ -16,7 +16,7 @@ function(halvex_add_test name)
   if(ARG_DISPLAY)
     list(APPEND properties RESOURCE_LOCK display)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ${properties})
 endfunction()
 
