@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 
+#include <halvex/controls.h>
 #include <halvex/window.h>
 
 #include "support/win32_handler_log.h"
+#include "support/win32_input.h"
 #include "support/win32_session.h"
 #include "win32/w32_entry_points.h"
 #include "win32/w32_modal_state.h"
@@ -55,6 +57,24 @@ int inner_ends_outer_then_itself() {
   return 0;
 }
 
+// A user's click on the dialog's button answers it.
+constexpr int32_t kOkButton = 1;
+int answered_by_click() {
+  if (hvx_get_message() == HVX_MSG_INITDIALOG)
+    hvxtest::win32::click_centre(static_cast<HWND>(GetControlWidget(g_dialog, kOkButton)));
+  if (hvx_get_message() == HVX_MSG_COMMAND && CONTROLID == kOkButton && NOTIFYCODE == 0)
+    hvx_closedialog(g_dialog, 1);
+  return 0;
+}
+
+// The main window's timer keeps running while a dialog is modal.
+int32_t g_main = 0;
+int g_main_ticks = 0;
+int main_timer_ends_dialog() {
+  if (hvx_get_message() == HVX_MSG_TIMER && ++g_main_ticks == 2) hvx_closedialog(g_dialog, 3);
+  return 0;
+}
+
 // The outer dialog runs an inner one from its init message, then the user
 // closes the outer one with its close button.
 hvx_handler g_inner_handler = nullptr;
@@ -95,6 +115,20 @@ TEST(Dialog, ClosedWithAResultReturnsIt) {
   g_dialog = make_dialog(closes_itself_with_result);
   EXPECT_EQ(hvx_domodal(g_dialog), 1);
   EXPECT_EQ(g_hvx_domodal_win, 0);
+}
+
+TEST(Dialog, ClickOnItsButtonReachesItsHandlerDuringTheModalRun) {
+  g_dialog = make_dialog(answered_by_click);
+  ASSERT_EQ(hvx_control(g_dialog, 128, "OK", 20, 20, 100, 30, 0, kOkButton), kOkButton);
+  EXPECT_EQ(hvx_domodal(g_dialog), 1);
+}
+
+TEST(Dialog, OtherWindowsTimersRunDuringTheModalRun) {
+  g_main = hvx_openwindow(0, 0, 200, 100, 0, 0, "main", main_timer_ends_dialog);
+  std::free(STARTTIMER(g_main, 50, 0));
+  g_dialog = make_dialog(nullptr);
+  EXPECT_EQ(hvx_domodal(g_dialog), 3);
+  EXPECT_EQ(g_main_ticks, 2);
 }
 
 TEST(Dialog, NestedRunKeepsItsOwnResult) {
