@@ -12,3 +12,6 @@ int32_t hvx_2d_btn1_latch_read();
 // What Sleep does for the screen before it sleeps: its diagnostics pump,
 // event iterations and a pending character message.
 void hvx_2d_sleep_service();
+
+// CIRCLE while a screen is active: a record of the screen's circle list.
+void hvx_2d_add_circle(int32_t cx, int32_t cy, int32_t radius, uint32_t fill, uint32_t outline);
