@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -137,6 +139,8 @@ struct PrimitiveCase {
   std::function<void(int32_t)> draw;
   std::vector<std::pair<POINT, uint32_t>> pixels;
 };
+
+void PrintTo(const PrimitiveCase& c, std::ostream* out) { *out << c.name; }
 
 class Primitive : public ::testing::TestWithParam<PrimitiveCase> {};
 

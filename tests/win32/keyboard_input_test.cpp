@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <halvex/input.h>
 #include <halvex/window.h>
 
@@ -26,6 +28,8 @@ struct KeyCase {
   WORD held;      // what the user holds
   int32_t asked;  // what the program asks GETKEYSTATE
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyState : public ::testing::TestWithParam<KeyCase> {
  protected:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <halvex/program.h>
 #include <halvex/window.h>
 
@@ -34,6 +36,8 @@ struct CommandCase {
   int32_t control_id;  // CONTROLID for 273, the menu number for 32771
   int32_t notify_code;
 };
+
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
 
 class Command : public ::testing::TestWithParam<CommandCase> {};
 
@@ -90,6 +94,8 @@ struct ColourCase {
   int background_index;
   int text_index;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 
 class ControlColour : public ::testing::TestWithParam<ColourCase> {};
 

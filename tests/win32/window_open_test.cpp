@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <halvex/program.h>
 #include <halvex/window.h>
@@ -29,6 +33,10 @@ struct ClientCase {
   int32_t left, top, width, height;
   uint32_t flags;
 };
+
+void PrintTo(const ClientCase& c, std::ostream* out) {
+  *out << c.left << "," << c.top << " " << c.width << "x" << c.height << " flags " << c.flags;
+}
 
 class ClientArea : public ::testing::TestWithParam<ClientCase> {};
 
@@ -149,6 +157,51 @@ TEST(WindowOpen, IconFromAMissingFileOrASmallNumberIsIgnored) {
   EXPECT_EQ(take(SETICON(window.handle, nullptr)), "");
   EXPECT_EQ(take(SETICON(window.handle, "")), "");
   EXPECT_EQ(SendMessageA(window.hwnd(), WM_GETICON, ICON_BIG, 0), 0);
+}
+
+// A 16 x 16 icon file of one opaque colour.
+std::string write_icon_file() {
+  std::vector<unsigned char> file = {0, 0, 1, 0, 1, 0,                       // directory
+                                     16, 16, 0, 0, 1, 0, 32, 0,              // entry
+                                     0x68, 0x04, 0, 0, 22, 0, 0, 0};         // 1128 bytes at 22
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = 16;
+  header.biHeight = 32;  // colour and mask rows
+  header.biPlanes = 1;
+  header.biBitCount = 32;
+  auto* bytes = reinterpret_cast<const unsigned char*>(&header);
+  file.insert(file.end(), bytes, bytes + sizeof header);
+  for (int i = 0; i < 16 * 16; ++i) file.insert(file.end(), {0x40, 0x80, 0xC0, 0xFF});
+  file.insert(file.end(), 16 * 4, 0);  // AND mask: all opaque
+  char directory[MAX_PATH];
+  GetTempPathA(MAX_PATH, directory);
+  std::string path = std::string(directory) + "hvx_window_icon_test.ico";
+  FILE* out = std::fopen(path.c_str(), "wb");
+  std::fwrite(file.data(), 1, file.size(), out);
+  std::fclose(out);
+  return path;
+}
+
+TEST(WindowOpen, IconFileBecomesTheSmallAndTheBigIcon) {
+  ProgramWindow window;
+  std::string path = write_icon_file();
+  EXPECT_EQ(take(SETICON(window.handle, path.c_str())), "");
+  LRESULT big = SendMessageA(window.hwnd(), WM_GETICON, ICON_BIG, 0);
+  LRESULT small = SendMessageA(window.hwnd(), WM_GETICON, ICON_SMALL, 0);
+  EXPECT_NE(big, 0);
+  EXPECT_EQ(small, big);
+  std::remove(path.c_str());
+}
+
+// An address that is not a readable string is ignored instead of read.
+TEST(WindowOpen, IconFromAnUnreadableAddressIsIgnored) {
+  ProgramWindow window;
+  void* reserved = VirtualAlloc(nullptr, 65536, MEM_RESERVE, PAGE_NOACCESS);
+  ASSERT_NE(reserved, nullptr);
+  EXPECT_EQ(take(SETICON(window.handle, static_cast<const char*>(reserved))), "");
+  EXPECT_EQ(SendMessageA(window.hwnd(), WM_GETICON, ICON_BIG, 0), 0);
+  VirtualFree(reserved, 0, MEM_RELEASE);
 }
 
 }  // namespace
