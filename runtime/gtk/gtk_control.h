@@ -19,6 +19,8 @@ inline constexpr char HVX_KEY_TEMPLATE_H[] = "hvx-template-h";
 inline constexpr char HVX_KEY_FONT_PT[] = "hvx-font-pt";
 inline constexpr char HVX_KEY_PAGE_ID[] = "PGIDENT";
 
+// The quark of an object data key (a string constant).
+GQuark hvx_gtk_key_quark(const char* key);
 // Integer object data (stored as pointers); 0 when absent.
 int hvx_gtk_data_int(gpointer object, const char* key);
 void hvx_gtk_set_data_int(gpointer object, const char* key, int value);

@@ -60,12 +60,30 @@ void hvx_gtk_replace_control_widget(int32_t window, int32_t id, GtkWidget* widge
   watch(record, widget);
 }
 
+// The keys are a few string constants; remembering their quarks by address
+// spares a locked string lookup on every access.
+GQuark hvx_gtk_key_quark(const char* key) {
+  constexpr int kRemembered = 64;
+  static const char* keys[kRemembered];
+  static GQuark quarks[kRemembered];
+  static int count = 0;
+  for (int i = 0; i < count; ++i)
+    if (keys[i] == key) return quarks[i];
+  GQuark quark = g_quark_from_string(key);
+  if (count < kRemembered) {
+    keys[count] = key;
+    quarks[count++] = quark;
+  }
+  return quark;
+}
+
 int hvx_gtk_data_int(gpointer object, const char* key) {
-  return object ? GPOINTER_TO_INT(g_object_get_data(G_OBJECT(object), key)) : 0;
+  return object ? GPOINTER_TO_INT(g_object_get_qdata(G_OBJECT(object), hvx_gtk_key_quark(key)))
+                : 0;
 }
 
 void hvx_gtk_set_data_int(gpointer object, const char* key, int value) {
-  g_object_set_data(G_OBJECT(object), key, GINT_TO_POINTER(value));
+  g_object_set_qdata(G_OBJECT(object), hvx_gtk_key_quark(key), GINT_TO_POINTER(value));
 }
 
 GtkWidget* hvx_gtk_control_widget(int32_t window, int32_t id) {

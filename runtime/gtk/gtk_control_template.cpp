@@ -54,13 +54,39 @@ void content_limits(GtkScrolledWindow* scrolled, int min_w, int min_h, int max_w
   gtk_scrolled_window_set_max_content_height(scrolled, max_h);
 }
 
-}  // namespace
-
-int hvx_gtk_chars_approx_for_pixels(GtkWidget* widget, int width) {
+// Pixel width of ten Ms in a font, measured once per font for the run.
+int ten_m_width(GtkWidget* widget) {
+  static GHashTable* widths = g_hash_table_new(g_direct_hash, g_direct_equal);
+  PangoContext* context = gtk_widget_get_pango_context(widget);
+  guint font = pango_font_description_hash(pango_context_get_font_description(context));
+  gpointer known = nullptr;
+  if (g_hash_table_lookup_extended(widths, GUINT_TO_POINTER(font), nullptr, &known))
+    return GPOINTER_TO_INT(known);
   PangoLayout* layout = gtk_widget_create_pango_layout(widget, "MMMMMMMMMM");
   int m = 0;
   pango_layout_get_pixel_size(layout, &m, nullptr);
   g_object_unref(layout);
+  constexpr guint kRemembered = 1024;
+  if (g_hash_table_size(widths) < kRemembered)
+    g_hash_table_insert(widths, GUINT_TO_POINTER(font), GINT_TO_POINTER(m));
+  return m;
+}
+
+// The label's minimum-width rule, made anew only when the width changes.
+void label_min_width(GtkWidget* label, int width) {
+  if (g_object_get_data(G_OBJECT(label), "hvx-label-size-provider") &&
+      hvx_gtk_data_int(label, "hvx-label-min-width") == width)
+    return;
+  char css[64];
+  std::snprintf(css, sizeof css, "label { min-width: %dpx; }", width);
+  if (hvx_gtk_widget_replace_css(label, "hvx-label-size-provider", css))
+    hvx_gtk_set_data_int(label, "hvx-label-min-width", width);
+}
+
+}  // namespace
+
+int hvx_gtk_chars_approx_for_pixels(GtkWidget* widget, int width) {
+  int m = ten_m_width(widget);
   int per_char = m < 10 ? 8 : (m > 50 ? ceil_div(m, 10) : 6);
   per_char = std::max(per_char, hvx_gtk_data_int(widget, HVX_KEY_FONT_PT));
   int cap = std::min(ceil_div(width, 5), 4096);
@@ -76,11 +102,28 @@ void hvx_gtk_entry_pin_template_size(GtkWidget* entry, int width, int height) {
   store_template(entry, width, height);
 }
 
+// What a label's pinned state follows from; pinning again with the same
+// inputs would set every property to the value it already has.
+struct label_pin_inputs {
+  int width, height, chars, xalign;
+  bool operator==(const label_pin_inputs&) const = default;
+};
+
+bool pinned_alike(GtkWidget* label, const label_pin_inputs& inputs) {
+  GQuark key = hvx_gtk_key_quark("hvx-label-pinned");
+  auto* pinned = static_cast<label_pin_inputs*>(g_object_get_qdata(G_OBJECT(label), key));
+  if (pinned && *pinned == inputs) return true;
+  g_object_set_qdata_full(G_OBJECT(label), key, g_memdup2(&inputs, sizeof inputs), g_free);
+  return false;
+}
+
 void hvx_gtk_label_pin_template_size(GtkWidget* label, int width, int height) {
   if (!GTK_IS_LABEL(label) || width < 1) return;
   if (height < 1) height = HVX_DEFAULT_LABEL_HEIGHT;
   GtkLabel* l = GTK_LABEL(label);
   int chars = hvx_gtk_chars_approx_for_pixels(label, width);
+  if (pinned_alike(label, {width, height, chars, hvx_gtk_data_int(label, HVX_KEY_LABEL_XALIGN)}))
+    return;
   gtk_label_set_width_chars(l, chars);
   gtk_label_set_max_width_chars(l, chars);
   gtk_label_set_ellipsize(l, PANGO_ELLIPSIZE_END);
@@ -92,9 +135,7 @@ void hvx_gtk_label_pin_template_size(GtkWidget* label, int width, int height) {
   store_template(label, width, height);
   gtk_label_set_single_line_mode(l, TRUE);
   gtk_label_set_line_wrap(l, FALSE);
-  char css[64];
-  std::snprintf(css, sizeof css, "label { min-width: %dpx; }", width);
-  hvx_gtk_widget_replace_css(label, "hvx-label-size-provider", css);
+  label_min_width(label, width);
   hook_clamp(label, "hvx-label-alloc-hooked");
 }
 
