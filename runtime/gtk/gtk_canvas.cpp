@@ -65,14 +65,23 @@ cairo_surface_t* make_canvas(GtkWidget* toplevel, int width, int height,
 
 constexpr char kRepaintQueued[] = "hvx-canvas-repaint-queued";
 
+// The frame of the area's frame clock, plus one so that 0 means none.
+gsize current_frame(GtkWidget* area) {
+  GdkFrameClock* clock = gtk_widget_get_frame_clock(area);
+  return clock ? static_cast<gsize>(gdk_frame_clock_get_frame_counter(clock)) + 1 : 0;
+}
+
 // Invalidating the area costs more than drawing a small primitive, and one
-// queued repaint copies the whole canvas anyway: queue once until it runs.
-// Only a drawable area really queues, so only then is the repaint awaited.
+// repaint copies the whole canvas anyway: the area is invalidated once per
+// frame. Only a drawable area with a frame clock really queues, and once
+// its frame has passed the repaint has run (or another handler painted).
 void queue_repaint(GtkWidget* area) {
   GQuark queued = hvx_gtk_quark<kRepaintQueued>();
-  if (g_object_get_qdata(G_OBJECT(area), queued)) return;
+  gsize frame = current_frame(area);
+  if (frame && GPOINTER_TO_SIZE(g_object_get_qdata(G_OBJECT(area), queued)) == frame) return;
   gtk_widget_queue_draw(area);
-  if (gtk_widget_is_drawable(area)) g_object_set_qdata(G_OBJECT(area), queued, GINT_TO_POINTER(1));
+  if (gtk_widget_is_drawable(area))
+    g_object_set_qdata(G_OBJECT(area), queued, GSIZE_TO_POINTER(frame));
 }
 
 void repaint_done(GtkWidget* area) {
