@@ -174,3 +174,44 @@ TEST(Delivery, ControlsOfAWindowWithoutHandlerStaySilent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows put straight into the tree form's store, shown in one column.
+GtkTreeView* tree_with_rows(const ControlWindow& window, int32_t id) {
+  auto* scrolled = window.widget(id);
+  auto* view = GTK_TREE_VIEW(g_object_get_data(G_OBJECT(scrolled), "hvx-tree-view"));
+  GtkListStore* store = GTK_LIST_STORE(gtk_tree_view_get_model(view));
+  for (const char* row : {"first", "second", "third"})
+    gtk_list_store_insert_with_values(store, nullptr, -1, 0, row, -1);
+  gtk_tree_view_insert_column_with_attributes(view, -1, "Name", gtk_cell_renderer_text_new(),
+                                              "text", 0, nullptr);
+  return view;
+}
+
+TEST(Clicking, TreeRowSelectsThenActivatesOnDoubleClick) {
+  ControlWindow window;
+  hvx_control(window.handle, 11, "", 10, 10, 240, 150, 0, 6);
+  GtkTreeView* view = tree_with_rows(window, 6);
+  ASSERT_TRUE(window.show());
+  ASSERT_TRUE(loop_until([&] { return gtk_widget_get_mapped(GTK_WIDGET(view)); }));
+  GtkTreePath* path = gtk_tree_path_new_from_indices(1, -1);
+  GdkRectangle cell{};
+  ASSERT_TRUE(loop_until([&] {
+    gtk_tree_view_get_cell_area(view, path, nullptr, &cell);
+    return cell.height > 0;
+  }));
+  gtk_tree_path_free(path);
+  int bx = 0, by = 0, tx = 0, ty = 0;
+  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x + 10, cell.y + cell.height / 2,
+                                                    &bx, &by);
+  gtk_widget_translate_coordinates(GTK_WIDGET(view), window.toplevel(), bx, by, &tx, &ty);
+  x11::click(window.x_window(), tx, ty);
+  x11::click(window.x_window(), tx, ty);
+  ASSERT_TRUE(loop_until([&] { return count_heard(HVX_MSG_COMMAND, 6, -3) == 1; }));
+  ASSERT_GE(count_heard(HVX_MSG_COMMAND, 6, -101), 1);
+  EXPECT_EQ(heard().front().code, -101) << "selection is heard before activation";
+  EXPECT_EQ(heard().back().code, -3);
+}
+
+}  // namespace

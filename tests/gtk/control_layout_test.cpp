@@ -7,6 +7,7 @@
 
 #include "gtk/control_window.h"
 #include "gtk/gtk_control.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -286,5 +287,49 @@ INSTANTIATE_TEST_SUITE_P(
                     DetachedCase{"rich_edit_is_box", 10, gtk_box_get_type},
                     DetachedCase{"status_bar_is_box", 12, gtk_box_get_type}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+int g_idle_runs = 0;
+
+TEST(LargeForms, EventsArePumpedEverySixtyFourControls) {
+  ControlWindow window;
+  g_idle_add([](gpointer) -> gboolean {
+    ++g_idle_runs;
+    return G_SOURCE_REMOVE;
+  }, nullptr);
+  for (int i = 1; i < 64; ++i) hvx_control(window.handle, 93, "", 0, 0, 1, 1, 0, i);
+  EXPECT_EQ(g_idle_runs, 0);
+  hvx_control(window.handle, 93, "", 0, 0, 1, 1, 0, 64);
+  EXPECT_EQ(g_idle_runs, 1);
+}
+
+TEST(Diagnostics, SetsizeIsTracedWhenAsked) {
+  hvxtest::ChildResult child = hvxtest::run_in_child([] {
+    setenv("HVX_TRACE", "1", 1);
+    ControlWindow window;
+    hvx_control(window.handle, 128, "x", 0, 0, 40, 40, 0, 3);
+    setsize(window.handle, 5, 5, 40, 40, 3);
+    std::string big(9000, 'b');
+    hvx_setcontroltext(window.handle, 3, big.c_str());
+    return 0;
+  });
+  EXPECT_NE(child.err.find("hvx: setsize win=1 id=3\n"), std::string::npos) << child.err;
+  EXPECT_NE(child.err.find("hvx: setcontroltext win=1 id=3 len=9000\n"), std::string::npos);
+}
+
+TEST(Diagnostics, CreateControlWithoutADisplayReportsIt) {
+  hvxtest::ChildResult child = hvxtest::run_in_child([] {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    return CreateControl(80, "x", 0, 0, 0, 0, 0, 1) == nullptr ? 0 : 1;
+  });
+  EXPECT_EQ(child.exit_status, 0);
+  EXPECT_NE(child.err.find("ERROR: CreateControl: GTK init failed (no display?).\n"),
+            std::string::npos)
+      << child.err;
+}
 
 }  // namespace
