@@ -13,11 +13,19 @@ HPEN solid_pen(int width, hvx_colour colour) {
   return CreatePen(PS_SOLID, width, hvx_w32_colorref(colour));
 }
 
-// A null pen shrinks the rectangle by one pixel, which makes Rectangle
-// fill exactly x..x+width-1 and still honour the raster operation.
+// FillRect is the fast path but ignores the raster operation; under any
+// other mode a Rectangle with a null pen (which shrinks it by one pixel)
+// fills exactly the same pixels and honours the mode.
 void fill_rectangle(HDC dc, int32_t x, int32_t y, int32_t width, int32_t height, hvx_colour fill) {
+  HBRUSH brush = CreateSolidBrush(hvx_w32_colorref(fill));
+  if (GetROP2(dc) == R2_COPYPEN) {
+    RECT area{x, y, x + width, y + height};
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+    return;
+  }
+  hvx_w32_selection selected_brush(dc, brush, true);
   hvx_w32_selection pen(dc, GetStockObject(NULL_PEN), false);
-  hvx_w32_selection brush(dc, CreateSolidBrush(hvx_w32_colorref(fill)), true);
   Rectangle(dc, x, y, x + width + 1, y + height + 1);
 }
 
