@@ -73,18 +73,22 @@ class region_fill {
     return pixels ^ pair;
   }
 
-  // The first x from `from` on, below `limit`, outside the region; eight
-  // pixels are compared at a time while they all match.
-  int run_end(const uint32_t* row, int from, int limit) const {
+  // Fills the run that starts at `from` and returns where it ends (at most
+  // `limit`): eight pixels are compared and written at a time while they
+  // all belong to the region.
+  int fill_run_from(uint32_t* row, int from, int limit) const {
     constexpr uint64_t kMask = 0x00FFFFFF00FFFFFFull;
     const uint64_t pair = (static_cast<uint64_t>(target_) << 32) | target_;
+    const uint64_t fill = (static_cast<uint64_t>(value_) << 32) | value_;
+    const uint64_t block[4] = {fill, fill, fill, fill};
     int x = from;
     for (; x + 8 <= limit; x += 8) {
       if ((differs(row + x, pair) | differs(row + x + 2, pair) | differs(row + x + 4, pair) |
            differs(row + x + 6, pair)) & kMask)
         break;
+      std::memcpy(row + x, block, sizeof block);
     }
-    while (x < limit && inside(row, x)) ++x;
+    for (; x < limit && inside(row, x); ++x) row[x] = value_;
     return x;
   }
 
@@ -98,8 +102,7 @@ class region_fill {
     const int y = parent.y + parent.dy, dy = parent.dy, x2 = parent.x2;
     uint32_t* row = pixels_.row(y);
     int x = parent.x1;
-    while (x >= 0 && inside(row, x)) --x;
-    fill_run(row, x + 1, parent.x1 + 1);
+    for (; x >= 0 && inside(row, x); --x) row[x] = value_;
     bool in_run = x < parent.x1;
     int left = x + 1;
     if (in_run) {
@@ -108,9 +111,7 @@ class region_fill {
     }
     do {
       if (in_run) {
-        int end = run_end(row, x, pixels_.width);
-        fill_run(row, x, end);
-        x = end;
+        x = fill_run_from(row, x, pixels_.width);
         push(y, left, x - 1, dy);
         if (x > x2 + 1) push(y, x2 + 1, x - 1, -dy);
       }
@@ -119,15 +120,6 @@ class region_fill {
       left = x;
       in_run = true;
     } while (x <= x2);
-  }
-
-  // Writes the fill value over row[from, to), eight pixels at a time.
-  void fill_run(uint32_t* row, int from, int to) const {
-    const uint64_t pair = (static_cast<uint64_t>(value_) << 32) | value_;
-    const uint64_t block[4] = {pair, pair, pair, pair};
-    int x = from;
-    for (; x + 8 <= to; x += 8) std::memcpy(row + x, block, sizeof block);
-    for (; x < to; ++x) row[x] = value_;
   }
 
   const hvx_canvas_pixels& pixels_;
