@@ -70,7 +70,7 @@ void* CreateControl(int32_t type, const char* text, int32_t, int32_t, int32_t, i
                     int32_t style, int32_t id) {
   if (!toolkit_or_report("CreateControl")) return nullptr;
   hvx_gtk_text utf8(text);
-  GtkWidget* widget = hvx_gtk_build_detached_control(type, utf8.c_str(), style);
+  GtkWidget* widget = hvx_gtk_build_detached_control(type, utf8.c_str(), style, id);
   int count = hvx_window_count();
   hvx_window_record* last = count > 0 ? hvx_window_at(count - 1) : nullptr;
   hvx_gtk_register_control(last ? last->handle : 0, id, widget);

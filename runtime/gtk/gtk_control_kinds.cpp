@@ -3,6 +3,7 @@
 #include <halvex/controls.h>
 
 #include "gtk/gtk_control.h"
+#include "gtk/gtk_page_text_view.h"
 #include "gtk/gtk_style.h"
 
 namespace {
@@ -156,9 +157,9 @@ GtkWidget* build_static(const char* text, int32_t style) {
   return build_text_static(text, style);
 }
 
-GtkWidget* build_combo(int32_t id, bool notify) {
+GtkWidget* build_combo(int32_t id) {
   GtkWidget* combo = gtk_combo_box_text_new();
-  if (notify) g_signal_connect(combo, "changed", G_CALLBACK(hvx_gtk_combo_changed_cb), id_data(id));
+  g_signal_connect(combo, "changed", G_CALLBACK(hvx_gtk_combo_changed_cb), id_data(id));
   return combo;
 }
 
@@ -170,10 +171,16 @@ GtkWidget* build_scroll_bar(int32_t id) {
   return scale;
 }
 
+GtkWidget* build_tab_control(int32_t id) {
+  GtkWidget* notebook = gtk_notebook_new();
+  g_signal_connect_after(notebook, "switch-page", G_CALLBACK(hvx_gtk_notebook_switch_page_cb),
+                           id_data(id));
+  return notebook;
+}
+
 // Kinds that both creation paths build the same way; null for the others.
 GtkWidget* build_container(int kind) {
   switch (kind) {
-    case HVX_CTL_TAB: return gtk_notebook_new();
     case HVX_CTL_VSPLIT: return gtk_paned_new(GTK_ORIENTATION_VERTICAL);
     case HVX_CTL_HSPLIT: return gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
     case HVX_CTL_VBOX: return gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
@@ -250,15 +257,17 @@ GtkWidget* hvx_gtk_build_control(int32_t type, const char* text, int32_t style, 
     case HVX_CTL_RADIO: return build_notifying_button(kind, text, id);
     case HVX_CTL_EDIT: return build_edit(text, style, id, true);
     case HVX_CTL_STATIC: return build_static(text, style);
-    case HVX_CTL_COMBOBOX: return build_combo(id, true);
+    case HVX_CTL_COMBOBOX: return build_combo(id);
     case HVX_CTL_SCROLLBAR: return build_scroll_bar(id);
+    case HVX_CTL_TAB: return build_tab_control(id);
     default: break;
   }
   GtkWidget* container = build_container(kind);
   return container ? container : gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
 }
 
-GtkWidget* hvx_gtk_build_detached_control(int32_t type, const char* text, int32_t style) {
+GtkWidget* hvx_gtk_build_detached_control(int32_t type, const char* text, int32_t style,
+                                          int32_t id) {
   int kind = type == HVX_CTL_RICHEDIT2 || type == HVX_CTL_LISTVIEW2 ? type
                                                                    : hvx_gtk_control_kind(type);
   switch (kind) {
@@ -268,7 +277,8 @@ GtkWidget* hvx_gtk_build_detached_control(int32_t type, const char* text, int32_
     case HVX_CTL_STATIC:
       if ((style & 0xF) == HVX_SS_BITMAP) return build_image_static(text, *text != '\0');
       return plain_label(text, 0.0f);
-    case HVX_CTL_COMBOBOX: return build_combo(0, false);
+    case HVX_CTL_COMBOBOX: return build_combo(id);
+    case HVX_CTL_TAB: return build_tab_control(id);
     case 93:
     case 147: return gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
     default: break;

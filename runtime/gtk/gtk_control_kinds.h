@@ -12,8 +12,9 @@ int hvx_gtk_control_kind(int32_t type);
 // handlers connected (user data = id). text is UTF-8.
 GtkWidget* hvx_gtk_build_control(int32_t type, const char* text, int32_t style, int32_t id);
 
-// The widget CreateControl makes: unplaced, without notification handlers.
-GtkWidget* hvx_gtk_build_detached_control(int32_t type, const char* text, int32_t style);
+// The widget CreateControl makes: unplaced; its entry has no change handler.
+GtkWidget* hvx_gtk_build_detached_control(int32_t type, const char* text, int32_t style,
+                                          int32_t id);
 
 // A status bar: a box holding one label.
 GtkWidget* hvx_gtk_build_status_bar(const char* text);

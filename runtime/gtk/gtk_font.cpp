@@ -6,6 +6,7 @@
 
 #include "core/window_table.h"
 #include "gtk/gtk_control.h"
+#include "gtk/gtk_page_text_view.h"
 #include "gtk/gtk_style.h"
 
 namespace {
@@ -24,13 +25,11 @@ void set_canvas_font(int32_t window, const char* face, int size, int weight, int
                          g_free);
 }
 
-// The widget of a text page that shows its text, else the widget itself.
+// The text view of a notebook page, else the widget itself.
 GtkWidget* font_target(GtkWidget* widget) {
-  if (g_object_get_data(G_OBJECT(widget), HVX_KEY_PAGE_ID)) {
-    GtkWidget* inner = hvx_gtk_edit_inner(widget);
-    if (GTK_IS_TEXT_VIEW(inner)) return inner;
-  }
-  return widget;
+  if (!GTK_IS_NOTEBOOK(gtk_widget_get_parent(widget))) return widget;
+  GtkWidget* view = hvx_page_get_text_view(widget);
+  return view ? view : widget;
 }
 
 void override_font(GtkWidget* widget, const char* description) {
