@@ -42,6 +42,21 @@ TEST(CanvasBackground, ZeroBackgroundCountsAsUnset) {
   EXPECT_EQ(GETPIXEL(window.handle, 5, 5), kWhite);
 }
 
+int handler() { return 0; }
+
+// Before the program first draws, its drawing area is hidden and the window
+// itself shows the background colour.
+TEST(CanvasBackground, WindowShowsTheColourAroundAHiddenDrawingArea) {
+  CanvasWindow window(240, 200, handler);
+  ASSERT_TRUE(window.show());
+  ASSERT_FALSE(gtk_widget_get_visible(window.area()));
+  hvx_setwindowcolor(window.handle, RGB(10, 200, 30));
+  Window xid = hvxtest::x11::window_of(window.toplevel());
+  EXPECT_TRUE(hvxtest::wait_until(
+      [&] { return hvxtest::x11::pixel(xid, 120, 100) == 0x0AC81Eu; }, 5000,
+      hvxtest::pump_events));
+}
+
 TEST(CanvasPixels, OutsideTheCanvasReadsZero) {
   CanvasWindow window;
   ASSERT_TRUE(window.show());
