@@ -25,8 +25,11 @@ void draw_line(cairo_t* cr, GtkWidget* toplevel, const hvx_draw_command& line) {
 }
 
 // The pen width is not applied to circles: their outline keeps cairo's
-// default width.
+// default width, also after lines replayed on the same context.
+constexpr double kCairoDefaultLineWidth = 2.0;
+
 void draw_circle(cairo_t* cr, const hvx_draw_command& circle) {
+  cairo_set_line_width(cr, kCairoDefaultLineWidth);
   cairo_new_sub_path(cr);
   hvx_gtk_set_source_colour(cr, circle.fill);
   cairo_arc(cr, circle.cx, circle.cy, circle.radius, 0, 2 * M_PI);

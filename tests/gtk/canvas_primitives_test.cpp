@@ -63,6 +63,9 @@ const PrimitiveCase kCases[] = {
        CIRCLE(w, 60, 60, 20, RGB(0, 0, 255), RGB(0, 255, 0));
      },
      {{73, 60, kBlue}, {79, 60, kGreen}, {83, 60, kWhite}}},
+    {"circle_of_negative_radius_draws_nothing",
+     [](int32_t w) { CIRCLE(w, 60, 60, -20, RGB(0, 0, 255), RGB(0, 255, 0)); },
+     {{60, 60, kWhite}, {50, 60, kWhite}}},
     {"rect_fill_only", [](int32_t w) { hvx_rect(w, 20, 20, 40, 30, kNone, RGB(0, 0, 255)); },
      {{20, 20, kBlue}, {59, 49, kBlue}, {40, 35, kBlue}, {60, 50, kWhite}, {19, 20, kWhite},
       {20, 50, kWhite}}},

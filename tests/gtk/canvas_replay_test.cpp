@@ -44,7 +44,7 @@ class Replay : public testing::Test {
   }
 
   // The 0x00RRGGBB pixels of replaying the list, or of rasterising each
-  // record on its own.
+  // record on its own context.
   std::vector<uint32_t> draw(bool replay) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
     cairo_t* cr = cairo_create(surface);
@@ -53,9 +53,12 @@ class Replay : public testing::Test {
     if (replay) {
       hvx_gtk_replay_draw_commands(cr, toplevel, commands);
     } else {
-      for (guint i = 0; i < commands->len; ++i)
-        hvx_gtk_rasterise(cr, toplevel,
+      for (guint i = 0; i < commands->len; ++i) {
+        cairo_t* own = cairo_create(surface);  // as each statement draws
+        hvx_gtk_rasterise(own, toplevel,
                           *static_cast<hvx_draw_command*>(g_ptr_array_index(commands, i)));
+        cairo_destroy(own);
+      }
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
@@ -99,6 +102,20 @@ TEST_F(Replay, LinesOfOneColourAreOnePath) {
 TEST_F(Replay, AColourChangeStartsANewPath) {
   line(40, 0xFF0000);
   line(40, 0xFF0001);
+  EXPECT_EQ(draw(true), draw(false));
+}
+
+// A circle after wide lines keeps its own outline width.
+TEST_F(Replay, CircleAfterLinesKeepsItsOutlineWidth) {
+  g_object_set_data(G_OBJECT(toplevel), "canvas-pen-width", GINT_TO_POINTER(9));
+  line(10, 0xFF0000);
+  hvx_draw_command* c = hvx_draw_command_new(HVX_DRAW_CIRCLE);
+  c->cx = 50;
+  c->cy = 60;
+  c->radius = 20;
+  c->fill = 0x0000FF;
+  c->outline = 0x00FF00;
+  g_ptr_array_add(commands, c);
   EXPECT_EQ(draw(true), draw(false));
 }
 
