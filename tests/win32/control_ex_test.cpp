@@ -52,6 +52,17 @@ TEST_F(ControlEx, FailedCreationReportsFailureAndRegistersNothing) {
   EXPECT_NE(control(kId), nullptr);
 }
 
+TEST_F(ControlEx, ListBoxSelectionIsReadBack) {
+  ASSERT_NE(hvx_controlex_win32(window_, "LISTBOX", "", 10, 10, 120, 80, LBS_MULTIPLESEL, 0, kId), 0);
+  HWND list = control(kId);
+  for (const char* item : {"one", "two", "three"})
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  SendMessageA(list, LB_SETSEL, TRUE, 2);
+  EXPECT_EQ(ISSELECTED(window_, kId, 2), 1);
+  EXPECT_EQ(ISSELECTED(window_, kId, 1), 0);
+  EXPECT_EQ(ISSELECTED(window_, kId + 1, 2), 0);
+}
+
 TEST_F(ControlEx, UnknownWindowMakesNothing) {
   EXPECT_EQ(hvx_controlex_win32(window_ + 7, "BUTTON", "", 0, 0, 10, 10, 0, 0, kId), 0);
   EXPECT_FALSE(CONTROLEXISTS(window_ + 7, kId));

@@ -88,6 +88,11 @@ TEST_F(ControlText, UpperCaseBmpNameMakesABitmapStatic) {
   ASSERT_TRUE(GetObjectA(bitmap, sizeof info, &info));
   EXPECT_EQ(info.bmWidth, 16);
   EXPECT_EQ(info.bmHeight, 8);
+  // What the user sees: the bitmap's red where the text was.
+  UpdateWindow(control(kStatic));
+  HDC dc = GetDC(control(kStatic));
+  EXPECT_EQ(GetPixel(dc, 3, 3), RGB(255, 0, 0));
+  ReleaseDC(control(kStatic), dc);
   DeleteFileA(path.c_str());
 }
 
