@@ -1,9 +1,11 @@
+#include "3d/window_centre.h"
 #include "win32/w32_controls.h"
 #include "win32/w32_entry_points.h"
 
 extern "C" {
 
 void hvx_centerwindow(int32_t window) {
+  if (hvx3d_centerwindow(window)) return;
   hvx_window_record* record = hvx_w32_find_open_window(window);
   if (!record) return;
   HWND hwnd = hvx_w32_hwnd(record);
