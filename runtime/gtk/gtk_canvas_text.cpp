@@ -16,6 +16,7 @@ struct kept_layout {
   PangoLayout* layout;  // null while the slot is unused
   char* text;
   char* font;  // the description the layout's font was made from
+  bool on_canvas;  // last set up for a canvas context
   uint64_t last_use;
 };
 
@@ -63,6 +64,15 @@ PangoFontDescription* parse_font(const char* description) {
   return pango_font_description_from_string(kFallbackFont);
 }
 
+// A fresh context on a canvas: an image surface, untransformed. All of them
+// give a layout the same font options and matrix.
+bool canvas_context(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  return cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE &&
+         m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == 0 && m.y0 == 0;
+}
+
 void replace(char** kept, const char* wanted) {
   g_free(*kept);
   *kept = g_strdup(wanted);
@@ -87,9 +97,12 @@ PangoLayout* hvx_gtk_canvas_layout(cairo_t* cr, GtkWidget* toplevel, const char*
   if (!cache) return nullptr;
   const char* font = hvx_gtk_canvas_font(toplevel);
   kept_layout* slot = find_slot(cache, utf8, font);
-  // Every context drawing window text is a fresh one on an ARGB image
-  // surface: identity transform, the same font options. A kept layout is
-  // therefore still right for it; updating it would only force a re-layout.
+  // A layout set up for one canvas context is right for the next; updating
+  // it would only force a re-layout. Other contexts (the repaint's, while a
+  // window has no canvas) may differ, so the layout follows them.
+  bool on_canvas = canvas_context(cr);
+  if (slot->layout && !(on_canvas && slot->on_canvas)) pango_cairo_update_layout(cr, slot->layout);
+  slot->on_canvas = on_canvas;
   if (!slot->layout || !same(slot->text, utf8) || !same(slot->font, font))
     lay_out(cr, slot, utf8, font);
   slot->last_use = ++cache->uses;

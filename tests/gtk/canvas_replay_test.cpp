@@ -43,11 +43,22 @@ class Replay : public testing::Test {
     g_ptr_array_add(commands, c);
   }
 
-  // The 0x00RRGGBB pixels of replaying the list, or of rasterising each
-  // record on its own context.
-  std::vector<uint32_t> draw(bool replay) {
+  void text(const char* words) {
+    hvx_draw_command* c = hvx_draw_command_new(HVX_DRAW_TEXT);
+    c->x1 = 5;
+    c->y1 = 5;
+    c->text = g_strdup(words);
+    c->text_color = 0x007800;
+    g_ptr_array_add(commands, c);
+  }
+
+  // The 0x00RRGGBB pixels of replaying the list (on a context moved by
+  // shift, as a repaint's may be), or of rasterising each record on its own
+  // context.
+  std::vector<uint32_t> draw(bool replay, int shift = 0) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
     cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, shift, shift);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     if (replay) {
@@ -117,6 +128,23 @@ TEST_F(Replay, CircleAfterLinesKeepsItsOutlineWidth) {
   c->outline = 0x00FF00;
   g_ptr_array_add(commands, c);
   EXPECT_EQ(draw(true), draw(false));
+}
+
+// Text laid out for the canvas and for a repaint's context comes out the
+// same, wherever it was laid out first.
+TEST_F(Replay, TextOnAMovedContextIsTheSameText) {
+  text("Hello");
+  std::vector<uint32_t> plain = draw(false);
+  std::vector<uint32_t> moved = draw(true, 7);
+  std::vector<uint32_t> again = draw(false);
+  EXPECT_EQ(again, plain);
+  int ink = 0;
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 90; ++x) {
+      ASSERT_EQ(at(moved, x + 7, y + 7), at(plain, x, y)) << x << "," << y;
+      ink += at(plain, x, y) != 0xFFFFFF;
+    }
+  EXPECT_GT(ink, 20);
 }
 
 TEST_F(Replay, AnotherKindEndsThePath) {
