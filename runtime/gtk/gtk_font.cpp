@@ -18,9 +18,10 @@ const char* face_or_sans(const char* face) { return face && *face ? face : "Sans
 void set_canvas_font(int32_t window, const char* face, int size, int weight, int flags) {
   hvx_window_record* record = hvx_find_open_window(window);
   if (!record || !GTK_IS_WIDGET(record->platform)) return;
+  // Pango reads the size only from the last word, so it goes after the styles.
   char description[256];
-  std::snprintf(description, sizeof description, "%s %d%s%s", face_or_sans(face), size,
-                (flags & 1) ? " italic" : "", weight >= HVX_BOLD_WEIGHT ? " bold" : "");
+  std::snprintf(description, sizeof description, "%s%s%s %d", face_or_sans(face),
+                (flags & 1) ? " italic" : "", weight >= HVX_BOLD_WEIGHT ? " bold" : "", size);
   g_object_set_data_full(G_OBJECT(record->platform), "canvas-font", g_strdup(description),
                          g_free);
 }

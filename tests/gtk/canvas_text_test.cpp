@@ -79,12 +79,11 @@ TEST_F(CanvasText, PrintingDoesNotMoveTheCursor) {
   EXPECT_EQ(second.bottom, first.bottom);
 }
 
-TEST_F(CanvasText, CanvasFontSetsTheSize) {
+TEST_F(CanvasText, SetFontSetsTheSizeOfWindowText) {
   hvx_print_to_window(window.handle, "HH");
   Box normal = ink(window.handle, 0x007800);
   hvx_setwindowcolor(window.handle, kWhite);
-  g_object_set_data_full(G_OBJECT(window.toplevel()), "canvas-font", g_strdup("Sans Bold 40"),
-                         g_free);
+  SETFONT(window.handle, "sans", 40, 700, 0, 0);
   hvx_print_to_window(window.handle, "HH");
   Box large = ink(window.handle, 0x007800);
   EXPECT_GT(large.bottom - large.top, 2 * (normal.bottom - normal.top));

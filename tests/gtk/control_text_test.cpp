@@ -265,7 +265,7 @@ TEST_P(CanvasFont, IdZeroSetsTheWindowTextFont) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CanvasFont,
-    testing::Values(CanvasFontCase{"bold_italic", "Serif", 14, 700, 1, "Serif 14 italic bold"},
+    testing::Values(CanvasFontCase{"bold_italic", "Serif", 14, 700, 1, "Serif italic bold 14"},
                     CanvasFontCase{"null_face", nullptr, 0, 400, 0, "Sans 11"},
                     CanvasFontCase{"empty_face", "", 9, 599, 2, "Sans 9"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -276,7 +276,7 @@ TEST(CanvasFont, OverlongFaceIsCut) {
   SETFONT(window.handle, face.c_str(), 10, 400, 0, 0);
   auto* font = static_cast<const char*>(g_object_get_data(G_OBJECT(window.toplevel()), "canvas-font"));
   ASSERT_NE(font, nullptr);
-  EXPECT_EQ(std::string(font), face.substr(0, 255));
+  EXPECT_EQ(std::string(font), face.substr(0, 255)) << "the size is cut off with the face";
 }
 
 // A face name is program data: it must not be able to add CSS rules.
