@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include <halvex/canvas.h>
 #include <halvex/program.h>
 #include <halvex/window.h>
 
@@ -159,6 +160,48 @@ TEST(WindowProcedure, MessagesForOtherWindowsGetDefaultProcessing) {
   SendMessageA(stray, WM_CLOSE, 0, 0);
   EXPECT_TRUE(handler_calls().empty());
   EXPECT_FALSE(IsWindow(stray));  // default processing of WM_CLOSE destroys
+}
+
+// What an erase message paints on the given device context.
+uint32_t erased_pixel(HWND window, int x, int y) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 300);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  LRESULT result = SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
+  COLORREF pixel = GetPixel(memory, x, y);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  EXPECT_EQ(result, 1);
+  return (GetRValue(pixel) << 16) | (GetGValue(pixel) << 8) | GetBValue(pixel);
+}
+
+uint32_t system_window_colour() {
+  COLORREF colour = GetSysColor(COLOR_WINDOW);
+  return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+TEST(WindowProcedure, EraseWithoutDrawingShowsTheSystemWindowColour) {
+  ProgramWindow window;
+  EXPECT_EQ(erased_pixel(window.hwnd(), 10, 10), system_window_colour());
+}
+
+TEST(WindowProcedure, EraseCopiesTheDrawing) {
+  ProgramWindow window;
+  hvx_rect(window.handle, 0, 0, 40, 40, 0xFFFFFFFFu, 0x336699);
+  EXPECT_EQ(erased_pixel(window.hwnd(), 10, 10), 0x336699u);
+}
+
+// After a resize the buffer is gone until the next drawing; the background
+// colour still fills the window.
+TEST(WindowProcedure, EraseAfterResizeFillsWithTheBackground) {
+  ProgramWindow window;
+  hvx_setwindowcolor(window.handle, 0x204060);
+  hvx_rect(window.handle, 0, 0, 40, 40, 0xFFFFFFFFu, 0x336699);
+  SetWindowPos(window.hwnd(), nullptr, 0, 0, 420, 330, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(erased_pixel(window.hwnd(), 10, 10), 0x204060u);
 }
 
 }  // namespace
