@@ -7,6 +7,7 @@
 #include <halvex/input.h>
 #include <halvex/canvas.h>
 #include <halvex/controls.h>
+#include <halvex/dialogs.h>
 #include <halvex/strings.h>
 #include <halvex/datetime.h>
 

@@ -74,6 +74,16 @@ void* hvx_g_object_set_data_ptr(void* object, const char* key, void* value);
 int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char* text, int32_t x,
                             int32_t y, int32_t width, int32_t height, uint32_t style,
                             uint32_t ex_style, int32_t id);
+
+/* The status-bar and edit commands; an id above 65535 that points at
+   readable memory is read through, any other value is the id itself. */
+intptr_t CONTROLCMD(int32_t window, intptr_t id, int32_t command, int32_t index, intptr_t value,
+                    char* data);
+int32_t ISSELECTED(int32_t window, int32_t id, int32_t index);
+char* SETFOCUS(int32_t window, int32_t id);
+void GETSCROLLRANGE(int32_t window, int32_t id, int32_t* minimum, int32_t* maximum);
+int32_t GetState(int32_t window, int32_t id);
+int32_t GetSelected(int32_t window, int32_t id);
 #endif
 
 #ifdef __cplusplus

@@ -64,12 +64,12 @@ void hvx_w32_canvas_present_area(const hvx_window_record* record, RECT changed) 
   RECT whole{0, 0, state.buffer_width, state.buffer_height};
   RECT area;
   if (!IntersectRect(&area, &whole, &changed)) return;
-  // A private device context lives as long as its window and need not be
-  // released, so it is asked for once.
-  if (!state.window_dc) state.window_dc = GetDC(hvx_w32_hwnd(record));
-  if (!state.window_dc) return;
-  BitBlt(state.window_dc, area.left, area.top, area.right - area.left, area.bottom - area.top,
+  HWND window = hvx_w32_hwnd(record);
+  HDC window_dc = GetDC(window);
+  if (!window_dc) return;
+  BitBlt(window_dc, area.left, area.top, area.right - area.left, area.bottom - area.top,
          state.buffer_dc, area.left, area.top, SRCCOPY);
+  ReleaseDC(window, window_dc);
   hvx_w32_invalidate_visible_controls(record->handle);
 }
 
@@ -84,7 +84,6 @@ void hvx_w32_canvas_release(const hvx_window_record* record) {
   state.buffer_bitmap = nullptr;
   state.buffer_old_bitmap = nullptr;
   state.buffer_width = 0;
-  state.window_dc = nullptr;  // asked for again after a resize or at the next window
   state.buffer_height = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "win32/w32_colour.h"
 #include "win32/w32_controls.h"
-#include "win32/w32_entry_points.h"
+#include <halvex/controls.h>
+#include <halvex/dialogs.h>
 
 #include <commdlg.h>
 

@@ -1,7 +1,7 @@
 #include <halvex/controls.h>
 
 #include "win32/w32_controls.h"
-#include "win32/w32_entry_points.h"
+#include <halvex/dialogs.h>
 #include "win32/w32_new_text.h"
 
 namespace {

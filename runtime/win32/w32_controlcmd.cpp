@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "win32/w32_controls.h"
-#include "win32/w32_entry_points.h"
+#include <halvex/dialogs.h>
 #include "win32/w32_readable.h"
 
 #include <commctrl.h>

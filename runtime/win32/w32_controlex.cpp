@@ -1,7 +1,7 @@
 #include <halvex/controls.h>
 
 #include "win32/w32_controls.h"
-#include "win32/w32_entry_points.h"
+#include <halvex/dialogs.h>
 
 extern "C" int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char* text,
                                        int32_t x, int32_t y, int32_t width, int32_t height,

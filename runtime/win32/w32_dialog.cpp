@@ -2,7 +2,8 @@
 
 #include "core/handlers.h"
 #include "win32/w32_controls.h"
-#include "win32/w32_entry_points.h"
+#include <halvex/controls.h>
+#include <halvex/dialogs.h>
 #include "win32/w32_new_text.h"
 #include "win32/w32_modal_state.h"
 

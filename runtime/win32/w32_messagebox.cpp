@@ -1,7 +1,7 @@
 #include "core/program_state.h"
 #include "win32/w32_controls.h"
 
-#include "win32/w32_message_boxes.h"
+#include <halvex/dialogs.h>
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "win32/w32_entry_points.h"
+#include <halvex/dialogs.h>
 
 namespace {
 

@@ -13,10 +13,6 @@ bool g_registered = false;
 bool hvx_w32_register_window_class() {
   if (g_registered) return true;
   WNDCLASSA window_class{};
-  // Every drawing statement presents on the window's device context; a
-  // private one makes that a cheap call instead of a trip through the
-  // shared cache.
-  window_class.style = CS_OWNDC;
   window_class.lpfnWndProc = hvx_w32_window_proc;
   window_class.hInstance = GetModuleHandleA(nullptr);
   window_class.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));

@@ -23,7 +23,6 @@ struct hvx_w32_window_state {
   int32_t buffer_width;
   int32_t buffer_height;
   int32_t running_timer_id;  // 0 when no timer runs
-  HDC window_dc;             // the window's private device context, once asked for
 };
 
 // The state of a registered window; reset to the defaults on registration.

@@ -5,7 +5,7 @@
 #include <halvex/controls.h>
 #include <halvex/window.h>
 
-#include "win32/w32_entry_points.h"
+#include <halvex/dialogs.h>
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "support/wait.h"
 #include "support/win32_session.h"
 #include "win32/w32_controls.h"
-#include "win32/w32_entry_points.h"
-#include "win32/w32_message_boxes.h"
+#include <halvex/controls.h>
+#include <halvex/dialogs.h>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "support/win32_handler_log.h"
 #include "support/win32_input.h"
 #include "support/win32_session.h"
-#include "win32/w32_entry_points.h"
+#include <halvex/dialogs.h>
 #include "win32/w32_modal_state.h"
 
 namespace {
