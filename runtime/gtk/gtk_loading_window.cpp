@@ -2,7 +2,7 @@
 
 #include "core/environment.h"
 #include "core/program_state.h"
-#include "gtk/gtk_modal_state.h"
+#include "core/modal_state.h"
 #include "gtk/gtk_text.h"
 #include "gtk/gtk_toolkit.h"
 

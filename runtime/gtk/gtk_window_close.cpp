@@ -7,7 +7,7 @@
 #include "core/handlers.h"
 #include "core/program_state.h"
 #include "gtk/gtk_menu_state.h"
-#include "gtk/gtk_modal_state.h"
+#include "core/modal_state.h"
 #include "gtk/gtk_timer.h"
 
 int32_t g_hvx_delete_event_depth = 0;

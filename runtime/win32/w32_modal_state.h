@@ -5,12 +5,7 @@
 
 #include <cstdint>
 
-extern "C" {
-extern int32_t g_hvx_domodal_win;              // dialog run modally, 0 when none
-extern int32_t g_hvx_domodal_result;           // what the modal run returns
-extern int32_t g_hvx_domodal_result_explicit;  // 1 once the program gave a result
-extern int32_t g_hvx_suppress_loading_dialog;  // 1 while a dialog opens its window
-}
+#include "core/modal_state.h"
 
 // One modal run, alive for the duration of its hvx_domodal call.
 class hvx_w32_modal_run {

@@ -6,7 +6,7 @@
 
 #include "core/program_state.h"
 #include "gtk/gtk_menu_state.h"
-#include "gtk/gtk_modal_state.h"
+#include "core/modal_state.h"
 #include "gtk/gtk_window.h"
 #include "support/gtk_session.h"
 #include "support/x11_display.h"

@@ -8,6 +8,8 @@
 #include <halvex/program.h>
 #include <halvex/window.h>
 
+#include "support/win32_session.h"
+
 namespace hvxtest::win32 {
 
 class ProgramWindow {
@@ -20,6 +22,13 @@ class ProgramWindow {
   ProgramWindow& operator=(const ProgramWindow&) = delete;
 
   HWND hwnd() const { return static_cast<HWND>(hvx_lookup_window_platform(handle)); }
+
+  // Key input reaches the foreground window's thread only: a test that
+  // presses keys waits for the window to be in front first.
+  bool wait_for_foreground() const {
+    SetForegroundWindow(hwnd());
+    return pump_until([&] { return GetForegroundWindow() == hwnd(); });
+  }
 
   SIZE client_size() const {
     RECT rect{};

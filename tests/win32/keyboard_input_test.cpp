@@ -33,6 +33,7 @@ void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyState : public ::testing::TestWithParam<KeyCase> {
  protected:
+  void SetUp() override { ASSERT_TRUE(window.wait_for_foreground()); }
   ProgramWindow window;
 };
 
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Input, KeyState,
 
 TEST(Input, OtherKeysStayUpWhileOneIsHeld) {
   ProgramWindow window;
+  ASSERT_TRUE(window.wait_for_foreground());
   HeldKey held('A');
   ASSERT_TRUE(key_reads(65, 1));
   EXPECT_EQ(GETKEYSTATE('B'), 0);
@@ -65,6 +67,7 @@ TEST(Input, OtherKeysStayUpWhileOneIsHeld) {
 // The older key numbering: 203 is the left arrow, 1 is Escape.
 TEST(Input, KeyDownTranslatesOldCodes) {
   ProgramWindow window;
+  ASSERT_TRUE(window.wait_for_foreground());
   {
     HeldKey held(VK_LEFT);
     ASSERT_TRUE(key_reads(37, 1));
@@ -88,7 +91,7 @@ TEST(Input, ButtonOneThroughTheTwoDimensionalEntry) {
 // Keys are polled only: no key message reaches a handler on this system.
 TEST(Input, NoKeyMessagesAreDelivered) {
   ProgramWindow window(200, 100, hvxtest::win32::recording_handler);
-  SetForegroundWindow(window.hwnd());
+  ASSERT_TRUE(window.wait_for_foreground());
   SetFocus(window.hwnd());
   {
     HeldKey held(VK_ESCAPE);

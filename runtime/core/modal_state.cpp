@@ -1,4 +1,4 @@
-#include "gtk/gtk_modal_state.h"
+#include "core/modal_state.h"
 
 extern "C" {
 int32_t g_hvx_domodal_win = 0;

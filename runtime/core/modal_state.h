@@ -1,5 +1,5 @@
-// State of the modal dialog run and of dialog creation that window
-// destruction and the loading window consult.
+// State of the modal dialog run and of dialog creation, which window
+// destruction and the loading window consult on both back ends.
 #pragma once
 
 #include <cstdint>
