@@ -14,8 +14,8 @@ trap halvex_stop_xvfb EXIT
 halvex_start_xvfb
 run=()
 if [ "$preset" = windows ]; then
-  export WINEPREFIX="$HALVEX_ROOT/build/wine-prefix" WINEDEBUG=-all
-  [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+  halvex_start_wine
+  trap 'wineserver -k; halvex_stop_xvfb' EXIT
   run=(wine)
 fi
 for bench in $(find "build/$preset/benchmarks" -maxdepth 2 -type f \( -name '*_bench' -o -name '*_bench.exe' \) | sort); do

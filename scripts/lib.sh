@@ -57,4 +57,16 @@ halvex_stop_xvfb() {
   HALVEX_XVFB_PID=
 }
 
+# One Wine server for the whole run, with a prefix kept between runs.
+halvex_start_wine() {
+  export WINEPREFIX="$HALVEX_ROOT/build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  wineserver -p
+  [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+  # Without a window manager Wine waits two seconds at every window's end for
+  # one to withdraw it; its windows are left unmanaged instead.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+}
+
 halvex_jobs() { nproc 2>/dev/null || echo 2; }

@@ -14,7 +14,6 @@ for preset in linux windows; do
   cmake --build --preset "$preset" -j "$jobs"
 done
 
-export WINEPREFIX="$HALVEX_ROOT/build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
   wineserver -k 2>/dev/null || true
   halvex_stop_xvfb
@@ -25,14 +24,7 @@ halvex_start_xvfb
 status=0
 ctest --preset linux -j "$jobs" || status=1
 
-# One Wine server for the whole run; the prefix is kept between runs.
-wineserver -k 2>/dev/null || true
-wineserver -w 2>/dev/null || true
-wineserver -p
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
-# Without a window manager Wine waits two seconds at every window's end for
-# one to withdraw it; its windows are left unmanaged instead.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+halvex_start_wine
 ctest --preset windows -j "$jobs" || status=1
 
 exit $status
