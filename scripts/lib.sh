@@ -64,9 +64,6 @@ halvex_start_wine() {
   wineserver -w 2>/dev/null || true
   wineserver -p
   [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
-  # Without a window manager Wine waits two seconds at every window's end for
-  # one to withdraw it; its windows are left unmanaged instead.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 
 halvex_jobs() { nproc 2>/dev/null || echo 2; }
