@@ -60,6 +60,7 @@ halvex_stop_xvfb() {
 # One Wine server for the whole run, with a prefix kept between runs.
 halvex_start_wine() {
   export WINEPREFIX="$HALVEX_ROOT/build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p "$WINEPREFIX"
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   wineserver -p
