@@ -12,20 +12,22 @@
 
 #include <halvex/dialogs.h>
 
+#include "support/win32_control_fixture.h"
+
 namespace {
 
 constexpr int32_t kBar = 20;
 constexpr int32_t kEdit = 21;
 
-class ControlCommand : public ::testing::Test {
+class ControlCommand : public hvxtest::win32::ControlFixture {
  protected:
+  ControlCommand() : ControlFixture(600, 300) {}
   void SetUp() override {
-    window_ = hvx_openwindow(40, 40, 600, 300, 0, 0, "commands", nullptr);
-    ASSERT_NE(window_, 0);
+    ControlFixture::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(hvx_control(window_, 12, "", 0, 0, 0, 0, 0, kBar), kBar);
     ASSERT_EQ(hvx_control(window_, 129, "", 10, 10, 200, 24, 0, kEdit), kEdit);
   }
-  HWND control(int32_t id) const { return static_cast<HWND>(GetControlWidget(window_, id)); }
   int parts(int* edges = nullptr, int room = 0) const {
     return static_cast<int>(SendMessageA(control(kBar), SB_GETPARTS, room, reinterpret_cast<LPARAM>(edges)));
   }
@@ -34,8 +36,6 @@ class ControlCommand : public ::testing::Test {
     SendMessageA(control(kBar), SB_GETTEXTA, part, reinterpret_cast<LPARAM>(text));
     return text;
   }
-
-  int32_t window_ = 0;
 };
 
 TEST_F(ControlCommand, PartsAreCappedAt32AndExtendToTheEndWithoutEdges) {

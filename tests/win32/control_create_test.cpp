@@ -11,20 +11,15 @@
 #include <halvex/controls.h>
 #include <halvex/window.h>
 
+#include "support/win32_control_fixture.h"
+
 namespace {
 
 constexpr int32_t kId = 40;
 
-class ControlCreate : public ::testing::Test {
+class ControlCreate : public hvxtest::win32::ControlFixture {
  protected:
-  void SetUp() override {
-    window_ = hvx_openwindow(40, 40, 400, 300, 0, 0, "controls", nullptr);
-    ASSERT_NE(window_, 0);
-  }
-  HWND control(int32_t id) const { return static_cast<HWND>(GetControlWidget(window_, id)); }
   HWND native_window() const { return static_cast<HWND>(hvx_lookup_window_platform(window_)); }
-
-  int32_t window_ = 0;
 };
 
 std::string class_of(HWND hwnd) {

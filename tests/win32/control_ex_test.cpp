@@ -7,20 +7,13 @@
 
 #include <halvex/dialogs.h>
 
+#include "support/win32_control_fixture.h"
+
 namespace {
 
 constexpr int32_t kId = 60;
 
-class ControlEx : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window_ = hvx_openwindow(40, 40, 400, 300, 0, 0, "controlex", nullptr);
-    ASSERT_NE(window_, 0);
-  }
-  HWND control(int32_t id) const { return static_cast<HWND>(GetControlWidget(window_, id)); }
-
-  int32_t window_ = 0;
-};
+using ControlEx = hvxtest::win32::ControlFixture;
 
 TEST_F(ControlEx, MakesAChildOfTheClassWithBothStyles) {
   ASSERT_NE(hvx_controlex_win32(window_, "msctls_progress32", "", 10, 10, 200, 20, 0x1,

@@ -11,20 +11,22 @@
 
 #include <halvex/dialogs.h>
 
+#include "support/win32_control_fixture.h"
+
 namespace {
 
 constexpr int32_t kId = 5;
 
-class NeutralControl : public ::testing::Test {
+class NeutralControl : public hvxtest::win32::ControlFixture {
  protected:
+  NeutralControl() : ControlFixture(300, 200) {}
   void SetUp() override {
-    window_ = hvx_openwindow(40, 40, 300, 200, 0, 0, "neutral", nullptr);
-    ASSERT_NE(window_, 0);
+    ControlFixture::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(hvx_control(window_, 130, "label", 10, 20, 100, 24, 0, kId), kId);
-    control_ = static_cast<HWND>(GetControlWidget(window_, kId));
+    control_ = control(kId);
   }
 
-  int32_t window_ = 0;
   HWND control_ = nullptr;
 };
 

@@ -11,6 +11,8 @@
 #include <halvex/controls.h>
 #include <halvex/window.h>
 
+#include "support/win32_control_fixture.h"
+
 namespace {
 
 constexpr int32_t kStatic = 11;
@@ -49,15 +51,14 @@ std::string write_bmp(const char* name, int width, int height, uint32_t colour) 
   return path;
 }
 
-class ControlText : public ::testing::Test {
+class ControlText : public hvxtest::win32::ControlFixture {
  protected:
   void SetUp() override {
-    window_ = hvx_openwindow(40, 40, 400, 300, 0, 0, "text", nullptr);
-    ASSERT_NE(window_, 0);
+    ControlFixture::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(hvx_control(window_, 130, "label", 10, 10, 100, 40, 0, kStatic), kStatic);
     ASSERT_EQ(hvx_control(window_, 128, "button", 10, 60, 100, 40, 0x20, kButton), kButton);
   }
-  HWND control(int32_t id) const { return static_cast<HWND>(GetControlWidget(window_, id)); }
   LONG_PTR style(int32_t id) const { return GetWindowLongPtrA(control(id), GWL_STYLE); }
   std::string text(int32_t id) const {
     char* copy = GetControlText(window_, id);
@@ -65,8 +66,6 @@ class ControlText : public ::testing::Test {
     std::free(copy);
     return result;
   }
-
-  int32_t window_ = 0;
 };
 
 TEST_F(ControlText, TextRoundTrips) {
