@@ -10,5 +10,6 @@
 #include <halvex/dialogs.h>
 #include <halvex/strings.h>
 #include <halvex/datetime.h>
+#include <halvex/system.h>
 
 #endif
