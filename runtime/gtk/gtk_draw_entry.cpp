@@ -6,7 +6,7 @@
 #include "gtk/gtk_draw_commands.h"
 #include "gtk/gtk_draw_state.h"
 #include "gtk/gtk_window.h"
-#include "screen2d/screen_state.h"
+#include "core/layer_hooks.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ void LINE(int32_t window, int32_t x1, int32_t y1, int32_t x2, int32_t y2, hvx_co
 
 void CIRCLE(int32_t window, int32_t cx, int32_t cy, int32_t radius, hvx_colour fill,
             hvx_colour outline) {
-  if (hvx_2d_screen_active()) {
-    hvx_2d_add_circle(cx, cy, radius, fill, outline);
+  if (auto to_screen = hvx_hooks().screen.circle) {
+    to_screen(cx, cy, radius, fill, outline);
     return;
   }
   hvx_draw_command* circle = hvx_draw_command_new(HVX_DRAW_CIRCLE);

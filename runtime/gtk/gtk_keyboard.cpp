@@ -2,14 +2,12 @@
 
 #include <halvex/input.h>
 
-#include "3d/key_query.h"
+#include "core/backend.h"
 #include "core/handlers.h"
-#include "core/old_key_codes.h"
 #include "core/window_table.h"
 #include "core/program_state.h"
 #include "gtk/gtk_key_map.h"
 #include "gtk/gtk_toolkit.h"
-#include "screen2d/screen_state.h"
 
 namespace {
 
@@ -66,20 +64,9 @@ void hvx_gtk_connect_draw_area_keys(GtkWidget* area) {
   g_signal_connect(area, "key-release-event", G_CALLBACK(on_area_key_release), nullptr);
 }
 
-extern "C" {
-
-int32_t GETKEYSTATE(int32_t vk) {
-  int32_t answer = hvx3d_key_query(vk);
-  if (answer == 0 || answer == 1) return answer;
-  if (vk == 1) return hvx_2d_screen_active() ? hvx_2d_btn1_latch_read() : 0;
-  if (!hvx_gtk_toolkit_ready()) return 0;
+// Button 1 belongs to the 2D screen's click latch; without a screen it reads 0.
+int32_t hvx_backend_key_state(int32_t vk) {
+  if (vk == 1 || !hvx_gtk_toolkit_ready()) return 0;
   for (int i = 0; i < 32; ++i) gtk_main_iteration_do(FALSE);
   return hvx_gtk_vk_down[vk & 0xFF] ? 1 : 0;
 }
-
-int32_t HVX_KEYDOWN(int32_t code) { return GETKEYSTATE(hvx_vk_from_old_code(code)); }
-
-// Key 1 is the left button: the 3D engine's answer, else the 2D latch.
-int32_t HVX_2D_BTN1(void) { return GETKEYSTATE(1); }
-
-}  // extern "C"

@@ -3,18 +3,17 @@
 
 #include <halvex/window.h>
 
-#include "console/console_session.h"
+#include "core/layer_hooks.h"
 #include "gtk/gtk_first_show.h"
 #include "gtk/gtk_loading_window.h"
 #include "gtk/gtk_toolkit.h"
-#include "screen2d/screen_state.h"
 
 namespace {
 
 constexpr int kEventsPerPass = 16;
 
 void wait_pass() {
-  if (hvx_console_active() && !hvx_gtk_toolkit_ready()) hvx_console_poll_input();
+  if (auto poll = hvx_hooks().console.poll_input; poll && !hvx_gtk_toolkit_ready()) poll();
   hvx_gtk_process_pending();
 }
 
@@ -45,7 +44,7 @@ int32_t hvx_wait_gui(int32_t ticks) {
 
 // Window events wait for the message loop; only a 2D screen is serviced.
 void Sleep(int32_t ms) {
-  hvx_2d_sleep_service();
+  if (auto service = hvx_hooks().screen.before_sleep) service();
   if (ms > 0) g_usleep(static_cast<gulong>(ms) * 1000);
 }
 

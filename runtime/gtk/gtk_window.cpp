@@ -6,8 +6,8 @@
 
 #include <halvex/window.h>
 
-#include "console/console_session.h"
 #include "core/handlers.h"
+#include "core/layer_hooks.h"
 #include "core/program_state.h"
 #include "core/window_table.h"
 #include "gtk/gtk_canvas.h"
@@ -101,7 +101,7 @@ GtkWidget* hvx_gtk_draw_area(GtkWidget* toplevel) {
 extern "C" int32_t hvx_openwindow(int32_t left, int32_t top, int32_t width, int32_t height,
                                   uint32_t flags, int32_t, const char* title,
                                   hvx_handler handler) {
-  hvx_console_close_for_window();
+  if (auto end_session = hvx_hooks().console.end_session) end_session();
   hvx_gtk_clear_key_state();
   if (!hvx_gtk_ensure_toolkit()) {
     std::fputs("ERROR: GTK init failed (no display?). Run in X11/Wayland or: export DISPLAY=:0\n",

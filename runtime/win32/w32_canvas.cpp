@@ -1,6 +1,6 @@
 #include "win32/w32_canvas.h"
 
-#include "screen2d/win32/w32_screen_window_hooks.h"
+#include "core/layer_hooks.h"
 #include "win32/w32_child_controls.h"
 #include "win32/w32_window_state.h"
 
@@ -89,7 +89,7 @@ void hvx_w32_canvas_release(const hvx_window_record* record) {
 
 void hvx_w32_canvas_paint(const hvx_window_record* record, HDC target) {
   HWND window = hvx_w32_hwnd(record);
-  if (hvx_w32_2d_try_blt_to_hdc(window, target)) return;
+  if (auto paint = hvx_hooks().screen.paint; paint && paint(record->handle, target)) return;
   const hvx_w32_window_state& state = hvx_w32_state(record);
   if (state.buffer_dc && state.buffer_width > 0 && state.buffer_height > 0) {
     BitBlt(target, 0, 0, state.buffer_width, state.buffer_height, state.buffer_dc, 0, 0, SRCCOPY);

@@ -1,4 +1,4 @@
-#include "3d/window_centre.h"
+#include "core/layer_hooks.h"
 #include "win32/w32_controls.h"
 #include <halvex/controls.h>
 #include <halvex/dialogs.h>
@@ -6,7 +6,7 @@
 extern "C" {
 
 void hvx_centerwindow(int32_t window) {
-  if (hvx3d_centerwindow(window)) return;
+  if (auto centre = hvx_hooks().engine3d.centre_window; centre && centre(window)) return;
   hvx_window_record* record = hvx_w32_find_open_window(window);
   if (!record) return;
   HWND hwnd = hvx_w32_hwnd(record);

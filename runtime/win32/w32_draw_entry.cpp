@@ -2,7 +2,7 @@
 
 #include <halvex/canvas.h>
 
-#include "screen2d/win32/w32_screen_window_hooks.h"
+#include "core/layer_hooks.h"
 #include "win32/w32_colour.h"
 #include "win32/w32_draw.h"
 
@@ -72,7 +72,8 @@ void hvx_rect(int32_t window, int32_t x, int32_t y, int32_t width, int32_t heigh
 }
 
 void hvx_print_to_window(int32_t window, const char* text) {
-  if (!text || hvx_w32_2d_print(window, text)) return;
+  if (!text) return;
+  if (auto to_screen = hvx_hooks().screen.print; to_screen && to_screen(window, text)) return;
   hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state& state) {
     hvx_w32_selection font(dc, state.font, false);
     int previous_mode = SetBkMode(dc, TRANSPARENT);

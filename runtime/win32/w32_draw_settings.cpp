@@ -1,6 +1,6 @@
 #include <halvex/canvas.h>
 
-#include "screen2d/win32/w32_screen_window_hooks.h"
+#include "core/layer_hooks.h"
 #include "win32/w32_colour.h"
 #include "win32/w32_window_state.h"
 
@@ -17,7 +17,7 @@ void change_state(int32_t window, Change change) {
 extern "C" {
 
 void MOVE(int32_t window, int32_t x, int32_t y) {
-  if (hvx_w32_2d_move(window, x, y)) return;
+  if (auto to_screen = hvx_hooks().screen.move; to_screen && to_screen(window, x, y)) return;
   change_state(window, [&](hvx_w32_window_state& state) {
     state.pen_x = x;
     state.pen_y = y;
@@ -25,7 +25,7 @@ void MOVE(int32_t window, int32_t x, int32_t y) {
 }
 
 void FRONTPEN(int32_t window, hvx_colour colour) {
-  if (hvx_w32_2d_frontpen(window, colour)) return;
+  if (auto to_screen = hvx_hooks().screen.frontpen; to_screen && to_screen(window, colour)) return;
   change_state(window,
                [&](hvx_w32_window_state& state) { state.text_colour = hvx_w32_colorref(colour); });
 }

@@ -2,8 +2,8 @@
 
 #include <halvex/window.h>
 
-#include "console/console_session.h"
 #include "core/handlers.h"
+#include "core/layer_hooks.h"
 #include "win32/w32_window_class.h"
 #include "win32/w32_window_state.h"
 
@@ -44,7 +44,7 @@ extern "C" {
 
 int32_t hvx_openwindow(int32_t left, int32_t top, int32_t width, int32_t height, uint32_t flags,
                        int32_t parent, const char* title, hvx_handler handler) {
-  hvx_console_close_for_window();
+  if (auto end_session = hvx_hooks().console.end_session) end_session();
   if (!hvx_w32_register_window_class()) return 0;
   HWND window = create_native_window(left, top, width, height, flags, parent, title);
   if (!window) return 0;

@@ -1,8 +1,8 @@
 #include "win32/w32_window_proc.h"
 
 #include "core/handlers.h"
+#include "core/layer_hooks.h"
 #include "core/program_state.h"
-#include "screen2d/win32/w32_screen_window_hooks.h"
 #include "win32/w32_canvas.h"
 #include "win32/w32_child_controls.h"
 #include "win32/w32_window_state.h"
@@ -15,7 +15,7 @@ void deliver(const hvx_window_record* record, int32_t message) {
 
 // A window the system destroys keeps its native handle in the record.
 void on_destroy(hvx_window_record* record, HWND window) {
-  hvx_w32_2d_notify_hwnd_destroyed(window);
+  if (auto let_go = hvx_hooks().screen.window_destroyed) let_go(record->handle);
   hvx_w32_canvas_release(record);
   hvx_w32_release_gdi_objects(record);
   hvx_mark_window_closed(record);
