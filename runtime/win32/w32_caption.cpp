@@ -5,7 +5,7 @@
 #include <halvex/window.h>
 
 #include "win32/w32_new_text.h"
-#include "win32/w32_readable.h"
+#include "core/readable_memory.h"
 #include "win32/w32_window_state.h"
 
 namespace {
@@ -47,7 +47,7 @@ char* SETICON(int32_t handle, const char* path) {
   hvx_window_record* record = hvx_w32_find_open_window(handle);
   uintptr_t address = reinterpret_cast<uintptr_t>(path);
   // A bad address must not fault: the name is read only where it can be.
-  if (record && address >= kLowestStringAddress && hvx_w32_readable_text(address) && *path) {
+  if (record && address >= kLowestStringAddress && hvx_readable_text(address) && *path) {
     HANDLE icon = LoadImageA(nullptr, path, IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
     if (icon) send_icon(hvx_w32_hwnd(record), static_cast<HICON>(icon));
   }

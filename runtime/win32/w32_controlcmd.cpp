@@ -4,7 +4,7 @@
 
 #include "win32/w32_controls.h"
 #include <halvex/dialogs.h>
-#include "win32/w32_readable.h"
+#include "core/readable_memory.h"
 
 #include <commctrl.h>
 
@@ -19,8 +19,10 @@ enum : int32_t { kSetParts = 0, kSetPartText = 1, kRedock = 2, kLimitText = 9 };
 // read; any other value (an unreadable one too) is the id itself.
 int32_t decode_id(intptr_t operand) {
   int32_t id = static_cast<int32_t>(operand);
-  if (static_cast<uintptr_t>(operand) > kLargestNumber)
-    hvx_w32_read_int32(static_cast<uintptr_t>(operand), &id);
+  int32_t held = 0;
+  if (static_cast<uintptr_t>(operand) > kLargestNumber &&
+      hvx_read_own_memory(reinterpret_cast<const void*>(operand), &held, sizeof held))
+    id = held;
   return id == 0 ? -1 : id;
 }
 
@@ -29,8 +31,9 @@ void set_parts(HWND bar, int32_t count, intptr_t edges_operand) {
   int32_t edges[kMaxParts];
   std::fill_n(edges, count, -1);
   auto address = static_cast<uintptr_t>(edges_operand);
-  if (address > kLargestNumber && hvx_w32_readable(address, sizeof(int32_t) * count))
-    std::copy_n(reinterpret_cast<const int32_t*>(address), count, edges);
+  if (address > kLargestNumber &&
+      !hvx_read_own_memory(reinterpret_cast<const void*>(address), edges, sizeof(int32_t) * count))
+    std::fill_n(edges, count, -1);
   SendMessageA(bar, SB_SETPARTS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(edges));
 }
 
@@ -38,7 +41,7 @@ void set_parts(HWND bar, int32_t count, intptr_t edges_operand) {
 const char* part_text(intptr_t value, const char* data) {
   if (data && *data) return data;
   auto address = static_cast<uintptr_t>(value);
-  const char* text = address > kLargestNumber ? hvx_w32_readable_text(address) : nullptr;
+  const char* text = address > kLargestNumber ? hvx_readable_text(address) : nullptr;
   return text ? text : "";
 }
 

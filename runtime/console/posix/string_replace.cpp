@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/posix/memory_probe.h"
+#include "core/readable_memory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "win32/w32_readable.h"
+#include "core/readable_memory.h"
 
 #include <windows.h>
 
@@ -20,9 +20,7 @@ uintptr_t readable_end(uintptr_t address) {
   return reinterpret_cast<uintptr_t>(info.BaseAddress) + info.RegionSize;
 }
 
-}  // namespace
-
-bool hvx_w32_readable(uintptr_t address, size_t size) {
+bool readable(uintptr_t address, std::size_t size) {
   if (address == 0 || address + size < address) return false;
   uintptr_t last = address + size;
   // Neighbouring regions may differ in protection: walk them all.
@@ -34,20 +32,25 @@ bool hvx_w32_readable(uintptr_t address, size_t size) {
   return true;
 }
 
-bool hvx_w32_read_int32(uintptr_t address, int32_t* out) {
-  if (!hvx_w32_readable(address, sizeof(int32_t))) return false;
-  std::memcpy(out, reinterpret_cast<const void*>(address), sizeof(int32_t));
+}  // namespace
+
+bool hvx_read_own_memory(const void* address, void* target, std::size_t count) {
+  if (!readable(reinterpret_cast<uintptr_t>(address), count)) return false;
+  std::memcpy(target, address, count);
   return true;
 }
 
-const char* hvx_w32_readable_text(uintptr_t address) {
-  uintptr_t at = address;
+bool hvx_measure_own_string(const char* text, std::size_t* length) {
+  auto at = reinterpret_cast<uintptr_t>(text);
   while (at != 0) {
     uintptr_t end = readable_end(at);
-    if (end <= at) return nullptr;
+    if (end <= at) return false;
     const void* zero = std::memchr(reinterpret_cast<const void*>(at), 0, end - at);
-    if (zero) return reinterpret_cast<const char*>(address);
+    if (zero) {
+      *length = static_cast<std::size_t>(static_cast<const char*>(zero) - text);
+      return true;
+    }
     at = end;
   }
-  return nullptr;
+  return false;
 }

@@ -1,4 +1,4 @@
-#include "console/posix/memory_probe.h"
+#include "core/readable_memory.h"
 
 #include <sys/uio.h>
 #include <unistd.h>
