@@ -10,6 +10,7 @@
 #include <halvex/dialogs.h>
 #include <halvex/strings.h>
 #include <halvex/datetime.h>
+#include <halvex/files.h>
 #include <halvex/system.h>
 
 #endif
