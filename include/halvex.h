@@ -8,6 +8,7 @@
 #include <halvex/canvas.h>
 #include <halvex/controls.h>
 #include <halvex/dialogs.h>
+#include <halvex/menus.h>
 #include <halvex/strings.h>
 #include <halvex/datetime.h>
 #include <halvex/files.h>

@@ -66,13 +66,11 @@ void on_destroy(GtkWidget*, gpointer data) {
   forget_window(record);
 }
 
-uint32_t monotonic_ms() { return static_cast<uint32_t>(g_get_monotonic_time() / 1000); }
-
 // Closing other windows right after a menu pick, from outside the menu's
 // handler, is refused.
 bool refused_after_menu_pick(int32_t handle) {
   if (g_last_menu_activation_time == 0 || g_main_window_handle == 0) return false;
-  uint32_t elapsed = monotonic_ms() - static_cast<uint32_t>(g_last_menu_activation_time);
+  uint32_t elapsed = hvx_gtk_monotonic_ms() - static_cast<uint32_t>(g_last_menu_activation_time);
   if (elapsed >= kMenuGuardMs || g_hvx_inside_menu_handler || handle == g_main_window_handle)
     return false;
   std::fprintf(stderr,

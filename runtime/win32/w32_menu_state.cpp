@@ -1,0 +1,14 @@
+#include "win32/w32_menu_state.h"
+
+#include <new>
+
+hvx_w32_menu_state* hvx_w32_menu_state_of(hvx_window_record* record, bool create) {
+  if (!record) return nullptr;
+  if (!record->menu && create) record->menu = new (std::nothrow) hvx_w32_menu_state{};
+  return static_cast<hvx_w32_menu_state*>(record->menu);
+}
+
+// Every statement uses the target: there is no fall-back to the main window.
+hvx_w32_menu_state* hvx_w32_target_menu_state() {
+  return hvx_w32_menu_state_of(hvx_find_open_window(g_hvx_menu_target_window), false);
+}
