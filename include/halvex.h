@@ -12,6 +12,8 @@
 #include <halvex/strings.h>
 #include <halvex/datetime.h>
 #include <halvex/files.h>
+#include <halvex/data.h>
+#include <halvex/lists.h>
 #include <halvex/system.h>
 
 #endif
