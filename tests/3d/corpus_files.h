@@ -1,0 +1,25 @@
+// The shared corpus of real files and the suite's own fixture files.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace hvxtest {
+
+inline std::string corpus_path(const std::string& name) {
+  return std::string(HALVEX_CORPUS_DIR) + "/3d/" + name;
+}
+
+inline std::string fixture_path(const std::string& name) {
+  return std::string(HALVEX_3D_FIXTURES_DIR) + "/" + name;
+}
+
+inline std::vector<uint8_t> file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace hvxtest
