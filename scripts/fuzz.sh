@@ -3,8 +3,7 @@
 # the address and undefined-behaviour sanitizers, then runs each for a
 # bounded time, seeded with the shared corpus and the findings kept in
 # tests/3d/fixtures/fuzz/<target>/. A crash stops the run and leaves its
-# input in build/fuzz/findings/<target>/: add it to the kept findings once
-# fixed (the tests read every kept finding).
+# input in build/fuzz/findings/<target>/: keep it there once fixed.
 #   scripts/fuzz.sh [seconds per target, default 5]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -12,7 +11,7 @@ cd "$HALVEX_ROOT"
 
 seconds=${1:-5}
 corpus=${HALVEX_CORPUS_DIR:-$HALVEX_ROOT/../shared/corpus}/3d
-halvex_install_packages clang
+halvex_install_packages clang libclang-rt-dev
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DHALVEX_BUILD_FUZZERS=ON -DHALVEX_BUILD_TESTS=OFF -DHALVEX_BUILD_BENCHMARKS=OFF >/dev/null

@@ -23,6 +23,8 @@ halvex_start_xvfb
 
 status=0
 ctest --preset linux -j "$jobs" || status=1
+# A short bounded fuzz run of the file readers (longer: scripts/fuzz.sh 600).
+scripts/fuzz.sh 2 || status=1
 
 halvex_start_wine
 ctest --preset windows -j "$jobs" || status=1

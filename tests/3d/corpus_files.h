@@ -1,4 +1,4 @@
-// The shared corpus of real files and the suite's own fixture files.
+// The shared corpus of real model, texture and map files.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,6 @@ namespace hvxtest {
 
 inline std::string corpus_path(const std::string& name) {
   return std::string(HALVEX_CORPUS_DIR) + "/3d/" + name;
-}
-
-inline std::string fixture_path(const std::string& name) {
-  return std::string(HALVEX_3D_FIXTURES_DIR) + "/" + name;
 }
 
 inline std::vector<uint8_t> file_bytes(const std::string& path) {

@@ -138,7 +138,8 @@ TEST(TextureFile, TheExtensionChoosesTheDecoderWhateverItsCase) {
                {tga, "b.tga.bmp", false}, {dds, "c.tga", false}, {dds, "noext", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::copy_file(c.source, dir / c.name, fs::copy_options::overwrite_existing);
+    const std::vector<uint8_t> bytes = hvxtest::file_bytes(c.source);
+    write_file(dir / c.name, as_text(bytes));
     int32_t width = 0, height = 0;
     uint8_t* image = hvx3d_decode_texture_file((dir / c.name).string().c_str(), &width, &height);
     EXPECT_EQ(image != nullptr, c.decodes);
