@@ -2,7 +2,7 @@
 # Fuzzes the file readers: builds the libFuzzer targets with clang under
 # the address and undefined-behaviour sanitizers, then runs each for a
 # bounded time, seeded with the shared corpus and the findings kept in
-# tests/3d/fixtures/fuzz/<target>/. A crash stops the run and leaves its
+# tests/3d/readers/fixtures/fuzz/<target>/. A crash stops the run and leaves its
 # input in build/fuzz/findings/<target>/: keep it there once fixed.
 #   scripts/fuzz.sh [seconds per target, default 5]
 set -euo pipefail
@@ -22,7 +22,7 @@ declare -A seeds=([model_3ds_fuzz]='*.3[dD][sS]' [model_x_fuzz]='*.[xX]'
   [texture_dds_fuzz]='*.dds' [texture_tga_fuzz]='*.tga' [heightmap_bmp_fuzz]='*.bmp')
 for target in "${targets[@]}"; do
   work=build/fuzz/corpus/$target findings=build/fuzz/findings/$target
-  kept=tests/3d/fixtures/fuzz/$target
+  kept=tests/3d/readers/fixtures/fuzz/$target
   mkdir -p "$work" "$findings"
   # shellcheck disable=SC2086 # the pattern is meant to expand
   cp -n "$corpus"/${seeds[$target]} "$work"/ 2>/dev/null || true
