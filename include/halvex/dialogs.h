@@ -9,7 +9,6 @@
 extern "C" {
 #endif
 
-#ifdef _WIN32
 int32_t hvx_createdialog(int32_t parent, int32_t x, int32_t y, int32_t width, int32_t height,
                          uint32_t style, int32_t reserved, const char* title, hvx_handler handler);
 char* SHOWDIALOG(int32_t dialog);
@@ -19,6 +18,7 @@ int32_t hvx_closedialog(int32_t dialog, int32_t result);
 void hvx_centerwindow(int32_t window);
 void CenterWindow(int32_t window);
 
+#ifdef _WIN32
 /* The system's headers make MessageBox a macro; these are the entry points. */
 #undef MessageBox
 int32_t MessageBox(int32_t window, const char* text, const char* caption);

@@ -1,12 +1,7 @@
-#include "core/layer_hooks.h"
-#include "win32/w32_controls.h"
-#include <halvex/controls.h>
-#include <halvex/dialogs.h>
+#include "core/backend.h"
+#include "win32/w32_window_state.h"
 
-extern "C" {
-
-void hvx_centerwindow(int32_t window) {
-  if (auto centre = hvx_hooks().engine3d.centre_window; centre && centre(window)) return;
+void hvx_backend_centre_window(int32_t window) {
   hvx_window_record* record = hvx_w32_find_open_window(window);
   if (!record) return;
   HWND hwnd = hvx_w32_hwnd(record);
@@ -16,7 +11,3 @@ void hvx_centerwindow(int32_t window) {
   int y = (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2;
   SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
-
-void CenterWindow(int32_t window) { hvx_centerwindow(window); }
-
-}  // extern "C"

@@ -12,7 +12,7 @@
 #include "support/win32_input.h"
 #include "support/win32_session.h"
 #include <halvex/dialogs.h>
-#include "win32/w32_modal_state.h"
+#include "core/modal_run.h"
 
 namespace {
 
