@@ -11,7 +11,7 @@ mkdir -p "$out/corpus"
 core=runtime/core
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -Iinclude -Iruntime tests/fuzz/file_readers_fuzz.cpp \
-  "$core"/file_*.cpp "$core"/posix/file_seek.cpp "$core"/trace.cpp "$core"/environment.cpp \
+  "$core"/file_*.cpp "$core"/posix/file_seek.cpp "$core"/posix/stream_scan.cpp "$core"/trace.cpp "$core"/environment.cpp \
   "$core"/string_pools.cpp "$core"/string_memory.cpp -o "$out/file_readers_fuzz"
 printf '\x00a\r\nb\rc\n' >"$out/corpus/lines"
 printf '\x01 12\r\n-34\n\r' >"$out/corpus/numbers"

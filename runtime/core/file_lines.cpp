@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "core/file_handles.h"
-#include "core/stream_bytes.h"
+#include "core/stream_scan.h"
 
 namespace {
 
@@ -37,22 +37,17 @@ void count_line() {
 
 // Reads one text line into linebuf; its length, or -1 at end of file.
 int read_text_line(std::FILE* stream) {
-  int length = 0;
-  int byte = EOF;
-  hvx_stream_lock(stream);
-  while (length < text_line_limit && (byte = hvx_stream_byte(stream)) != EOF) {
-    if (byte == '\n') break;
-    if (byte == '\r') {
-      const int next = hvx_stream_byte(stream);
-      if (next != '\n' && next != EOF) std::ungetc(next, stream);
-      break;
-    }
-    linebuf[length++] = static_cast<char>(byte);
-  }
-  hvx_stream_unlock(stream);
-  if (length == 0 && byte == EOF) return -1;
+  const auto length =
+      static_cast<int>(hvx_stream_copy_line_part(stream, linebuf, text_line_limit));
   linebuf[length] = '\0';
-  return length;
+  // A line cut at the limit keeps its rest, line end included, for later.
+  if (length == text_line_limit) return length;
+  const int end = std::getc(stream);
+  if (end == '\r') {
+    const int next = std::getc(stream);
+    if (next != '\n' && next != EOF) std::ungetc(next, stream);
+  }
+  return (length == 0 && end == EOF) ? -1 : length;
 }
 
 }  // namespace
@@ -76,8 +71,11 @@ extern "C" int32_t hvx_read_line_int(void* file, int32_t* value) {
 
 extern "C" const char* hvx_read_line_str(void* file) {
   std::FILE* stream = hvx_file_stream(file, hvx_file_use::read);
-  if (!stream || read_text_line(stream) < 0) return nullptr;
+  const int length = stream ? read_text_line(stream) : -1;
+  if (length < 0) return nullptr;
   count_line();
-  char* copy = strdup(linebuf);
-  return copy ? copy : hvx_empty_str;
+  auto* copy = static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 1));
+  if (!copy) return hvx_empty_str;
+  std::memcpy(copy, linebuf, static_cast<std::size_t>(length) + 1);
+  return copy;
 }
