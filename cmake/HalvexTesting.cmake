@@ -1,13 +1,24 @@
-# halvex_add_test(<name> <sources>... [LIBS <libs>...] [DISPLAY])
+# halvex_add_test(<name> <sources>... [LIBS <libs>...] [DISPLAY] [ONE_PROCESS])
 #
-# One GoogleTest executable; every TEST in it becomes its own CTest case and
-# so runs in a fresh process, because the library's tables live for the
-# process. DISPLAY cases share the one virtual display: they run one at a
-# time, so that no other window overlaps theirs or takes the input focus.
+# One GoogleTest executable. By default every TEST in it becomes its own
+# CTest case and so runs in a fresh process, because the library's tables
+# live for the process.
+#
+# ONE_PROCESS: the whole executable is one CTest case, all its TESTs in one
+# process (in random order, so that a case leaning on another's leftovers
+# shows). For pure suites: no window, no library table, seed, clock or other
+# process-wide state that one case changes and another could see. A failing
+# case is named in the case's output. Under Wine every process costs a start,
+# so pure suites should say it.
+#
+# DISPLAY cases share the one virtual display: they run one at a time, so
+# that no other window overlaps theirs or takes the input focus; where the
+# test support defines a display fixture (HALVEX_DISPLAY_FIXTURE), they
+# require it.
 include(GoogleTest)
 
 function(halvex_add_test name)
-  cmake_parse_arguments(ARG "DISPLAY" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;ONE_PROCESS" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE halvex halvex_test_support halvex_warnings
                         ${ARG_LIBS} GTest::gtest_main)
@@ -15,17 +26,35 @@ function(halvex_add_test name)
   set(properties LABELS ${HALVEX_BACKEND})
   if(ARG_DISPLAY)
     list(APPEND properties RESOURCE_LOCK display)
+    if(HALVEX_DISPLAY_FIXTURE)
+      list(APPEND properties FIXTURES_REQUIRED ${HALVEX_DISPLAY_FIXTURE})
+    endif()
   endif()
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ${properties})
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
+    set_tests_properties(${name} PROPERTIES ${properties})
+  else()
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  endif()
 endfunction()
 
+# halvex_add_test_folder(<prefix> [ONE_PROCESS [STATEFUL <files>...]] ...)
+#
 # Every *_test.cpp of the calling folder becomes <prefix>_<file>; further
-# arguments (DISPLAY, LIBS ...) go to halvex_add_test.
+# arguments (DISPLAY, ONE_PROCESS, LIBS ...) go to halvex_add_test. With
+# ONE_PROCESS, the files named after STATEFUL (without .cpp) keep a process
+# per case: suites of a mostly pure folder whose cases change process-wide
+# state.
 function(halvex_add_test_folder prefix)
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "STATEFUL" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
-    halvex_add_test(${prefix}_${name} ${source} ${ARGN})
+    set(processes)
+    if(ARG_ONE_PROCESS AND NOT name IN_LIST ARG_STATEFUL)
+      set(processes ONE_PROCESS)
+    endif()
+    halvex_add_test(${prefix}_${name} ${source} ${processes} ${ARG_UNPARSED_ARGUMENTS})
   endforeach()
 endfunction()
