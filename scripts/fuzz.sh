@@ -15,11 +15,13 @@ halvex_install_packages clang libclang-rt-dev
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DHALVEX_BUILD_FUZZERS=ON -DHALVEX_BUILD_TESTS=OFF -DHALVEX_BUILD_BENCHMARKS=OFF >/dev/null
-targets=(model_3ds_fuzz model_x_fuzz texture_dds_fuzz texture_tga_fuzz heightmap_bmp_fuzz)
+targets=(model_3ds_fuzz model_x_fuzz texture_dds_fuzz texture_tga_fuzz heightmap_bmp_fuzz
+  file_readers_fuzz)
 cmake --build build/fuzz -j "$(halvex_jobs)" --target "${targets[@]}"
 
 declare -A seeds=([model_3ds_fuzz]='*.3[dD][sS]' [model_x_fuzz]='*.[xX]'
-  [texture_dds_fuzz]='*.dds' [texture_tga_fuzz]='*.tga' [heightmap_bmp_fuzz]='*.bmp')
+  [texture_dds_fuzz]='*.dds' [texture_tga_fuzz]='*.tga' [heightmap_bmp_fuzz]='*.bmp'
+  [file_readers_fuzz]='*.x')
 for target in "${targets[@]}"; do
   work=build/fuzz/corpus/$target findings=build/fuzz/findings/$target
   kept=tests/3d/readers/fixtures/fuzz/$target
