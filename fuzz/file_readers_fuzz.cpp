@@ -11,9 +11,11 @@
 
 namespace {
 
-std::string input_path() {
-  return "/tmp/halvex-fuzz-" + std::to_string(getpid()) + ".bin";
-}
+// The file each input is written to, removed when the run ends.
+struct InputFile {
+  const std::string path = "/tmp/halvex-fuzz-" + std::to_string(getpid()) + ".bin";
+  ~InputFile() { std::remove(path.c_str()); }
+};
 
 void read_lines(void* file) {
   // Each line is the program's to free, as it would with hvx_delete.
@@ -48,7 +50,8 @@ void read_records(void* file, int32_t length) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  static const std::string path = input_path();
+  static const InputFile input;
+  const std::string& path = input.path;
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return 0;
   std::fwrite(data + 1, 1, size - 1, out);

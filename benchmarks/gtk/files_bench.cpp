@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -21,19 +22,33 @@ std::string bench_path(const char* name) {
   return "/tmp/halvex-bench-" + std::to_string(getpid()) + "-" + name;
 }
 
+// A file written once by fill, removed when the run ends.
+class GeneratedFile {
+ public:
+  GeneratedFile(std::string path, void (*fill)(std::FILE* out)) : path_(std::move(path)) {
+    std::FILE* out = std::fopen(path_.c_str(), "wb");
+    fill(out);
+    std::fclose(out);
+  }
+  ~GeneratedFile() { std::remove(path_.c_str()); }
+  GeneratedFile(const GeneratedFile&) = delete;
+  GeneratedFile& operator=(const GeneratedFile&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void write_short_lines(std::FILE* out) {
+  for (long written = 0, line = 0; written < lines_file_bytes; ++line) {
+    written += std::fprintf(out, "line %ld of the file\n", line);
+  }
+}
+
 // 50 MB of short lines, written once per run.
 const std::string& lines_file() {
-  static const std::string path = [] {
-    std::string name = bench_path("lines.txt");
-    std::FILE* out = std::fopen(name.c_str(), "wb");
-    for (long written = 0, line = 0; written < lines_file_bytes; ++line) {
-      written += std::fprintf(out, "line %ld of the file\n", line);
-    }
-    std::fclose(out);
-    std::atexit([] { std::remove(lines_file().c_str()); });
-    return name;
-  }();
-  return path;
+  static const GeneratedFile file(bench_path("lines.txt"), write_short_lines);
+  return file.path();
 }
 
 void BM_ReadLineStr(benchmark::State& state) {
