@@ -15,5 +15,6 @@
 #include <halvex/data.h>
 #include <halvex/lists.h>
 #include <halvex/system.h>
+#include <halvex/engine3d.h>
 
 #endif

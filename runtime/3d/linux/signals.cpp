@@ -1,0 +1,32 @@
+// SIGTERM and SIGINT set the quit flag, give the terminal back when a
+// console session holds it, and then end the process by the signal itself,
+// so that the parent sees how it ended.
+#include "3d/linux/signals.h"
+
+#include <csignal>
+
+#include "3d/key_table.h"
+#include "core/layer_hooks.h"
+
+namespace {
+
+bool installed;
+
+void on_signal(int number) {
+  g_want_quit = 1;
+  if (void (*restore)() = hvx_hooks().console.restore_terminal) restore();
+  std::signal(number, SIG_DFL);
+  std::raise(number);
+}
+
+}  // namespace
+
+void hvx3d_install_signal_handlers() {
+  if (installed) return;
+  installed = true;
+  struct sigaction action {};
+  action.sa_handler = on_signal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
