@@ -12,11 +12,7 @@ constexpr int32_t answered_codes[] = {27, 33, 34, 37, 38, 39, 40, 82, 88, 90, 11
 void poll_game_keys() {
   char keymap[32];
   XQueryKeymap(g_dpy, keymap);
-  for (int32_t vk : hvx3d_game_keys) {
-    const KeySym keysym = hvx3d_keysym_from_vk(vk);
-    const KeyCode code = keysym == NoSymbol ? 0 : XKeysymToKeycode(g_dpy, keysym);
-    g_vk_down[vk] = code != 0 && (keymap[code / 8] & (1 << (code % 8))) ? 1 : 0;
-  }
+  for (int32_t vk : hvx3d_game_keys) g_vk_down[vk] = hvx3d_vk_down_in_keymap(g_dpy, keymap, vk);
 }
 
 bool answered_code(int32_t vk) {
