@@ -25,9 +25,6 @@ int32_t hvx3d_platform_is_active();
 // The 3D layer's answer to a key-state query: 1, 0, or -1 to pass.
 int32_t hvx_3d_try_getkeystate(int32_t vk);
 
-// Reads the 32-bit handle at address when that memory is readable.
-bool hvx3d_platform_read_handle(const void* address, int32_t* handle);
-
 // The monotonic clock in milliseconds (0 when it cannot be read), and a
 // sleep.
 uint32_t hvx3d_platform_ticks_ms();

@@ -2,8 +2,8 @@
 // program's variable that holds it.
 #include <cstdint>
 
-#include "3d/platform.h"
 #include "3d/tables.h"
+#include "core/readable_memory.h"
 
 namespace {
 
@@ -31,5 +31,5 @@ int32_t hvx3d_hdl_from_obj_arg(const void* argument, hvx3d_kind table) {
     return table == hvx3d_kind::screen ? screen : 0;
   }
   int32_t handle = 0;
-  return hvx3d_platform_read_handle(argument, &handle) ? handle : 0;
+  return hvx_read_own_memory(argument, &handle, sizeof handle) ? handle : 0;
 }
