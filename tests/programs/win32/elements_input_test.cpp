@@ -10,6 +10,7 @@
 
 #include "support/wait.h"
 #include "support/win32_input.h"
+#include "support/win32_program_process.h"
 
 namespace {
 
@@ -18,24 +19,10 @@ constexpr int kTiles = 16;
 constexpr int kNewGame = 201, kPlayAgain = 202;
 constexpr int kMessage = 304, kMoves = 310, kTime = 311, kPairs = 312;
 
-// The Windows path of the program, for a path the build gave in Unix form.
-std::string program_path() {
-  std::string path = HVX_ELEMENTS_EXE;
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return path;
-}
-
 class Elements : public ::testing::Test {
  protected:
   void SetUp() override {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    std::string command = "\"" + program_path() + "\"";
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process_))
-        << command;
+    ASSERT_TRUE(hvxtest::win32::start_program(HVX_ELEMENTS_EXE, &process_)) << HVX_ELEMENTS_EXE;
     ASSERT_TRUE(hvxtest::wait_until(
         [&] {
           window_ = FindWindowA("HalvexWindowClass", kTitle);

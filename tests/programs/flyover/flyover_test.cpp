@@ -1,0 +1,136 @@
+// FLYOVER flown as a user flies it: the sample runs as its own process, keys
+// arrive through XTest, and its window is read back from the X server.
+#include <gtest/gtest.h>
+
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "support/settle.h"
+#include "support/x11_display.h"
+
+namespace {
+
+namespace x11 = hvxtest::x11;
+
+constexpr char kTitle[] = "FLYOVER";
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+std::vector<uint32_t> grab(Window window, int x, int y, int width, int height) {
+  std::vector<uint32_t> pixels;
+  int left = 0, top = 0;
+  if (!x11::origin(window, &left, &top)) return pixels;
+  XImage* image = XGetImage(x11::display(), DefaultRootWindow(x11::display()), left + x, top + y,
+                            width, height, AllPlanes, ZPixmap);
+  if (!image) return pixels;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      pixels.push_back(static_cast<uint32_t>(XGetPixel(image, column, row)) & 0xFFFFFFu);
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+bool titled(Window window) {
+  char* name = nullptr;
+  const bool match = XFetchName(x11::display(), window, &name) && name && !std::strcmp(name, kTitle);
+  if (name) XFree(name);
+  return match;
+}
+
+Window find_window() {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (!XQueryTree(x11::display(), DefaultRootWindow(x11::display()), &root, &parent, &children,
+                  &count)) {
+    return 0;
+  }
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes{};
+    if (titled(children[i]) && XGetWindowAttributes(x11::display(), children[i], &attributes) &&
+        attributes.map_state == IsViewable) {
+      found = children[i];
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+class Flyover : public testing::Test {
+ protected:
+  void SetUp() override {
+    pid_ = fork();
+    if (pid_ == 0) {
+      execl(HVX_FLYOVER_PATH, "flyover", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(pid_, 0);
+    ASSERT_TRUE(hvxtest::wait_until([&] { return (window_ = find_window()) != 0; }, 10000));
+    ASSERT_TRUE(hvxtest::wait_until([&] { return text_pixels() > 30; }, 10000));
+    // The camera hovers once it has taken its place.
+    ASSERT_TRUE(hvxtest::settles([&] { return scene(); }));
+  }
+
+  void TearDown() override {
+    for (KeySym key : {XK_Left, XK_Escape}) x11::key_up(key);
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // White pixels where the frame rate is written.
+  int text_pixels() const {
+    int count = 0;
+    for (uint32_t pixel : grab(window_, 0, 0, 160, 40)) count += pixel == kWhite;
+    return count;
+  }
+
+  std::vector<uint32_t> scene() const { return grab(window_, 0, 120, 640, 240); }
+
+  bool wait_exit(int* status) {
+    return hvxtest::wait_until(
+        [&] {
+          int raw = 0;
+          if (waitpid(pid_, &raw, WNOHANG) != pid_) return false;
+          exited_ = true;
+          *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+          return true;
+        },
+        5000);
+  }
+
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  Window window_ = 0;
+};
+
+TEST_F(Flyover, ShowsLitShapesTurnsWithLeftAndEndsWithEscape) {
+  // Lit shapes shade their faces: many colours besides sky and ground.
+  const std::vector<uint32_t> still = scene();
+  const std::set<uint32_t> colours(still.begin(), still.end());
+  EXPECT_GT(colours.size(), 8u);
+
+  // Without keys the camera hovers; Left turns the view.
+  hvxtest::pump_for(200, [] {});
+  EXPECT_EQ(scene(), still);
+  x11::key_down(XK_Left);
+  EXPECT_TRUE(hvxtest::wait_until([&] { return scene() != still; }, 5000));
+  x11::key_up(XK_Left);
+
+  x11::key_down(XK_Escape);
+  int status = -1;
+  ASSERT_TRUE(wait_exit(&status));
+  x11::key_up(XK_Escape);
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
