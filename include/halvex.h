@@ -16,5 +16,6 @@
 #include <halvex/lists.h>
 #include <halvex/system.h>
 #include <halvex/engine3d.h>
+#include <halvex/screen2d.h>
 
 #endif

@@ -1,0 +1,97 @@
+// A frame's life: FILLSCREEN starts it, FLIP freezes and shows it.
+#include <gdk/gdkx.h>
+
+#include <cstdlib>
+
+#include <halvex/screen2d.h>
+
+#include "core/environment.h"
+#include "screen2d/gtk/gtk_screen.h"
+#include "screen2d/gtk/gtk_screen_diag.h"
+
+namespace {
+
+void pump_and_sample_pointer() {
+  hvx_2d_iterate(hvx_2d_pump_count());
+  hvx_2d_refresh_pointer();
+  hvx_2d_poll_button_mask();
+  hvx_2d_iterate(16);
+  for (int i = 0; i < 512 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
+  hvx_2d_refresh_pointer();
+  hvx_2d_poll_button_mask();
+}
+
+void flip_sleep() {
+  const char* text = hvx_env_value("HVX_2D_FLIP_SLEEP_US");
+  if (!text) return;
+  char* end = nullptr;
+  long us = std::strtol(text, &end, 10);
+  if (end != text && us >= 1 && us <= 999999) g_usleep(static_cast<gulong>(us));
+}
+
+void log_flip(int32_t rate) {
+  static unsigned flips = 0;
+  ++flips;
+  if (!hvx_2d_diag_sink() || (flips > 8 && flips % 45 != 0)) return;
+  const hvx_2d_gtk_frame& building = hvx_2d_screen().building;
+  int down = 0, latch = 0;
+  hvx_2d_latch_sample(&down, &latch);
+  hvx_2d_diag_logf("hvx: 2D diag: FLIP#%u filled_rects=%d sprites=%d fps=%d MOUSE=(%d,%d) "
+                   "btn_down=%d latch=%d gtk_pending=%d\n",
+                   flips, building.rects.count, building.sprites.count, rate, MOUSEX, MOUSEY,
+                   down, latch, gtk_events_pending() ? 1 : 0);
+}
+
+}  // namespace
+
+void hvx_2d_snapshot_frame_to_present() {
+  hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  hvx_2d_snapshot(screen.building, screen.presented);
+  ++screen.frame_number;
+  hvx_2d_raster_promote();
+}
+
+void hvx_2d_queue_full_repaint() {
+  GtkWidget* area = hvx_2d_screen().area;
+  if (!area) return;
+  if (GdkWindow* window = gtk_widget_get_window(area)) gdk_window_invalidate_rect(window, nullptr, TRUE);
+  gtk_widget_queue_draw(area);
+}
+
+void hvx_2d_present_now() {
+  hvx_2d_snapshot_frame_to_present();
+  hvx_2d_queue_full_repaint();
+  hvx_2d_iterate_while_busy(4096);
+  hvx_2d_deliver_owed_char();
+}
+
+extern "C" {
+
+void FILLSCREEN(hvx_colour colour) {
+  hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  if (!screen.ok) return;
+  pump_and_sample_pointer();
+  hvx_2d_root_pointer_query();
+  screen.building.start(colour);
+}
+
+int32_t FLIP(int32_t) {
+  hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  if (!screen.ok) {
+    hvx_2d_deliver_owed_char();
+    if (screen.close_requested) std::exit(0);
+    hvx_2d_sleep_ms(20);
+    return 0;
+  }
+  hvx_2d_diag_pump_if_wanted();
+  if (!gtk_widget_get_realized(screen.area)) gtk_widget_realize(screen.area);
+  hvx_2d_refresh_pointer();
+  hvx_2d_poll_button_mask();
+  hvx_2d_present_now();
+  flip_sleep();
+  int32_t rate = screen.rate.tick(hvx_2d_now_us());
+  log_flip(rate);
+  return rate;
+}
+
+}  // extern "C"

@@ -1,0 +1,159 @@
+// Frames as the screen shows them after FLIP: the primitives in their order,
+// what lives for one frame and what stays, the list capacities and colour
+// depth.
+#include <cmath>
+#include <string>
+
+#include "screen_session.h"
+
+namespace {
+
+using namespace hvxtest::screen2d;
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+struct PixelCase {
+  const char* name;
+  std::function<void()> draw;
+  int x, y;
+  uint32_t expected;
+};
+
+void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenPrimitives : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(ScreenPrimitives, ShowAfterFlip) {
+  ASSERT_TRUE(open_screen());
+  FILLSCREEN(0x202020);
+  GetParam().draw();
+  ASSERT_TRUE(flip_marked());
+  EXPECT_EQ(shown(GetParam().x, GetParam().y), GetParam().expected);
+}
+
+hvx_sprite* solid_sprite(int w, int h, uint32_t colour, int alpha_byte = 255) {
+  hvx_sprite* sprite = CreateSprite(w, h, 1);
+  auto* pixels = static_cast<uint8_t*>(GetSpritePointer(sprite));
+  int pitch = GetSpritePitch(sprite);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = pixels + y * pitch + x * 4;
+      p[0] = (colour >> 16) & 0xFF;
+      p[1] = (colour >> 8) & 0xFF;
+      p[2] = colour & 0xFF;
+      p[3] = static_cast<uint8_t>(alpha_byte);
+    }
+  return sprite;
+}
+
+const PixelCase kPrimitives[] = {
+    {"background", [] {}, 100, 100, 0x202020},
+    {"rectangle", [] { DrawRect(10, 10, 20, 20, kRed); }, 15, 15, kRed},
+    {"later_rectangle_covers", [] { DrawRect(10, 10, 20, 20, kRed); DrawFilledRect(10, 10, 20, 20, kBlue); }, 15, 15, kBlue},
+    {"circle_fill", [] { CIRCLE(0, 100, 100, 30, kGreen, kRed); }, 100, 100, kGreen},
+    {"circle_outline", [] { CIRCLE(0, 100, 100, 30, kGreen, kRed); }, 130, 100, kRed},
+    {"circle_over_rectangle", [] { DrawRect(90, 90, 20, 20, kBlue); CIRCLE(0, 100, 100, 30, kGreen, kRed); }, 100, 100, kGreen},
+    {"ellipse_buffer_0_is_circle", [] { ELLIPSE(0, 80, 80, 40, 10, kRed, kGreen); }, 100, 100, kGreen},
+    {"ellipse_other_buffer_draws_nothing", [] { ELLIPSE(5, 80, 80, 40, 40, kRed, kGreen); }, 100, 100, 0x202020},
+    {"sprite_over_circle", [] { CIRCLE(0, 100, 100, 30, kGreen, kRed); DrawSpriteXY(solid_sprite(10, 10, kBlue), 95, 95); }, 100, 100, kBlue},
+    {"sprite_rotated_quarter_turn",
+     [] {
+       hvx_sprite* bar = solid_sprite(40, 4, kWhite);
+       SpriteAngle(bar, static_cast<float>(M_PI / 2));
+       DrawSpriteXY(bar, 100, 100);  // centre (120, 102): upright it spans rows 82..121
+     },
+     120, 85, kWhite},
+    {"sprite_half_alpha",
+     [] {
+       hvx_sprite* half = solid_sprite(10, 10, kWhite);
+       SpriteAlpha(half, 128);
+       DrawSpriteXY(half, 50, 50);
+     },
+     55, 55, 0x909090},
+    {"shadow_of_mode_11",
+     [] {
+       hvx_sprite* s = solid_sprite(10, 10, kWhite);
+       SpriteDrawMode(s, 11);
+       SpriteShadowOffset(s, 20, 0);
+       DrawSpriteXY(s, 50, 50);
+     },
+     75, 55, 0x6E6E6E},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenPrimitives, ::testing::ValuesIn(kPrimitives),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenFrame, OverlayShowsWhiteTextAndItsFirst511Bytes) {
+  ASSERT_TRUE(open_screen());
+  FILLSCREEN(0);
+  std::string text(600, 'M');
+  WriteText(0, 0, text.c_str());
+  EXPECT_EQ(std::string(hvx_2d_screen().building.overlay.text).size(), 511u);
+  WriteText(10, 100, "MMMM");
+  ASSERT_TRUE(flip_marked());
+  int white = 0;
+  for (int y = 114; y < 140; ++y)
+    for (int x = 10; x < 60; ++x) white += shown(x, y) == kWhite;
+  EXPECT_GT(white, 20);
+}
+
+TEST(ScreenFrame, SpritesLastOneFrameRectanglesUntilFillscreen) {
+  ASSERT_TRUE(open_screen());
+  FILLSCREEN(0);
+  hvx_sprite* sprite = CreateSprite(8, 8, 1);
+  SpriteToBuffer(sprite);
+  ELLIPSE(1, 0, 0, 8, 8, kGreen, kGreen);
+  SpriteToBuffer(nullptr);
+  DrawRect(50, 50, 10, 10, kRed);
+  DrawSpriteXY(sprite, 100, 100);
+  ASSERT_TRUE(flip_marked());
+  EXPECT_EQ(shown(104, 104), kGreen);
+  ASSERT_TRUE(flip_marked());
+  EXPECT_EQ(shown(104, 104), 0u);
+  EXPECT_EQ(shown(55, 55), kRed);
+  FILLSCREEN(0);
+  ASSERT_TRUE(flip_marked());
+  EXPECT_EQ(shown(55, 55), 0u);
+  FreeSprite(sprite);
+}
+
+TEST(ScreenFrame, FullListsDropFurtherRecords) {
+  ASSERT_TRUE(open_screen());
+  FILLSCREEN(0);
+  for (int i = 0; i < 16384; ++i) DrawRect(0, 0, 1, 1, kBlue);
+  DrawRect(10, 10, 10, 10, kRed);  // the 16385th
+  for (int i = 0; i < 512; ++i) CIRCLE(0, 0, 0, 0, kBlue, kBlue);
+  CIRCLE(0, 100, 100, 10, kRed, kRed);  // the 513th
+  hvx_sprite* sprite = solid_sprite(4, 4, kBlue);
+  hvx_sprite* last = solid_sprite(4, 4, kRed);
+  for (int i = 0; i < 256; ++i) DrawSpriteXY(sprite, 0, 0);
+  DrawSpriteXY(last, 200, 200);
+  const hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  EXPECT_EQ(screen.building.rects.count, 16384);
+  EXPECT_EQ(screen.building.circles.count, 512);
+  EXPECT_EQ(screen.building.sprites.count, 256);
+  FLIP(0);
+  ASSERT_TRUE(shows(0, 0, kBlue));
+  EXPECT_EQ(shown(15, 15), 0u);
+  EXPECT_EQ(shown(100, 100), 0u);
+  EXPECT_EQ(shown(201, 201), 0u);
+}
+
+TEST(ScreenFrame, Colour200ReadsThePaletteOnlyAtDepth8) {
+  ASSERT_TRUE(open_screen(8));
+  FILLSCREEN(200);
+  ASSERT_TRUE(flip_marked());
+  EXPECT_EQ(shown(100, 100), 0xC8C8C8u);
+  ASSERT_TRUE(open_screen(32));
+  FILLSCREEN(200);
+  ASSERT_TRUE(flip_marked());
+  EXPECT_EQ(shown(100, 100), 0x0000C8u);
+  EXPECT_EQ(PALETTEINDEX(300), 0x100002Cu);
+  SETPALETTECOLOR(256, kRed);
+  SETPALETTECOLOR(7, kRed);
+  FILLSCREEN(PALETTEINDEX(7));
+  ASSERT_TRUE(flip_marked());
+  EXPECT_EQ(shown(100, 100), kRed);
+}
+
+}  // namespace
