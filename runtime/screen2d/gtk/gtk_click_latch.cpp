@@ -52,10 +52,10 @@ void clamp_mouse() {
   MOUSEY = std::clamp<int32_t>(MOUSEY, 0, height - 1);
 }
 
+// GDK hands out positions in logical pixels already, whatever the scale.
 void set_mouse_from(double x, double y) {
-  double scale = hvx_2d_area_scale();
-  MOUSEX = static_cast<int32_t>(std::lround(x / scale));
-  MOUSEY = static_cast<int32_t>(std::lround(y / scale));
+  MOUSEX = static_cast<int32_t>(std::lround(x));
+  MOUSEY = static_cast<int32_t>(std::lround(y));
   clamp_mouse();
 }
 
