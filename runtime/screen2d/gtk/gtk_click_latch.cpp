@@ -2,6 +2,7 @@
 // a click gesture, a process-wide X event filter, a poll of the pointer's
 // button mask) feeds one latch, so a game that polls once a frame sees each
 // click exactly once, at the place it happened.
+#include <X11/extensions/XInput2.h>
 #include <gdk/gdkx.h>
 
 #include <algorithm>
@@ -134,12 +135,31 @@ bool event_for_area(Window xid) {
   return gdk_window_get_toplevel(window) == gdk_window_get_toplevel(area) && pointer_inside_area();
 }
 
+struct ButtonEvent {
+  bool press;
+  Window window;
+};
+
+// Core button events, or the XInput 2 ones GTK asks the server for.
+bool button1_event(const XEvent* event, ButtonEvent* button) {
+  if (event->type == ButtonPress || event->type == ButtonRelease) {
+    *button = {event->type == ButtonPress, event->xbutton.window};
+    return event->xbutton.button == 1;
+  }
+  const XGenericEventCookie& cookie = event->xcookie;
+  if (event->type != GenericEvent || !cookie.data ||
+      (cookie.evtype != XI_ButtonPress && cookie.evtype != XI_ButtonRelease))
+    return false;
+  const auto* device = static_cast<const XIDeviceEvent*>(cookie.data);
+  *button = {cookie.evtype == XI_ButtonPress, device->event};
+  return device->detail == 1;
+}
+
 GdkFilterReturn on_x_event(GdkXEvent* native, GdkEvent*, gpointer) {
-  auto* event = static_cast<XEvent*>(native);
-  if ((event->type != ButtonPress && event->type != ButtonRelease) || event->xbutton.button != 1 ||
-      !event_for_area(event->xbutton.window))
+  ButtonEvent button{};
+  if (!button1_event(static_cast<XEvent*>(native), &button) || !event_for_area(button.window))
     return GDK_FILTER_CONTINUE;
-  if (event->type == ButtonRelease) {
+  if (!button.press) {
     g_latch.down = 0;
     return GDK_FILTER_CONTINUE;
   }
