@@ -32,7 +32,8 @@ int32_t hvx_2d_screen_height(void);
 void GETSCREENSIZE(int32_t* width, int32_t* height);
 
 /* The palette. */
-hvx_colour PALETTEINDEX(int32_t index);
+/* The parentheses keep <windows.h>'s PALETTEINDEX macro from replacing the name. */
+hvx_colour(PALETTEINDEX)(int32_t index);
 void SETPALETTECOLOR(int32_t index, hvx_colour colour);
 void FADEPALETTE(hvx_colour target, int32_t steps);
 

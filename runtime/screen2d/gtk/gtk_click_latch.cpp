@@ -138,12 +138,14 @@ bool event_for_area(Window xid) {
 struct ButtonEvent {
   bool press;
   Window window;
+  double root_x, root_y;  // device pixels on the root window
 };
 
 // Core button events, or the XInput 2 ones GTK asks the server for.
 bool button1_event(const XEvent* event, ButtonEvent* button) {
   if (event->type == ButtonPress || event->type == ButtonRelease) {
-    *button = {event->type == ButtonPress, event->xbutton.window};
+    *button = {event->type == ButtonPress, event->xbutton.window,
+               static_cast<double>(event->xbutton.x_root), static_cast<double>(event->xbutton.y_root)};
     return event->xbutton.button == 1;
   }
   const XGenericEventCookie& cookie = event->xcookie;
@@ -151,7 +153,7 @@ bool button1_event(const XEvent* event, ButtonEvent* button) {
       (cookie.evtype != XI_ButtonPress && cookie.evtype != XI_ButtonRelease))
     return false;
   const auto* device = static_cast<const XIDeviceEvent*>(cookie.data);
-  *button = {cookie.evtype == XI_ButtonPress, device->event};
+  *button = {cookie.evtype == XI_ButtonPress, device->event, device->root_x, device->root_y};
   return device->detail == 1;
 }
 
@@ -163,10 +165,11 @@ GdkFilterReturn on_x_event(GdkXEvent* native, GdkEvent*, gpointer) {
     g_latch.down = 0;
     return GDK_FILTER_CONTINUE;
   }
-  g_latch.down = 1;
-  g_latch.latch = 1;
-  hvx_2d_refresh_pointer();
-  arm();
+  // Where the press happened: the pointer may have moved on since.
+  int left = 0, top = 0;
+  gdk_window_get_origin(area_window(), &left, &top);
+  double scale = hvx_2d_area_scale();
+  press_at(button.root_x / scale - left, button.root_y / scale - top);
   unsigned n = 0;
   if (hvx_2d_diag_count_click(hvx_2d_click_source::filter, &n))
     hvx_2d_diag_logf("hvx: 2D diag: GDK filter: button1 PRESS (n=%u)\n", n);
