@@ -36,6 +36,7 @@ void* hvx_register_control(int32_t window, int32_t id, void* platform) {
   record->window = window;
   record->id = id;
   record->platform = platform;
+  if (platform) hvx_platform_watch_control(record);
   return record;
 }
 

@@ -17,5 +17,9 @@ struct hvx_control_record {
 hvx_control_record* hvx_find_control(int32_t window, int32_t id);
 hvx_control_record* hvx_find_control_by_platform(const void* platform);
 
+// The back end's part of every registration: a record must forget its
+// toolkit object when the toolkit destroys it.
+void hvx_platform_watch_control(hvx_control_record* record);
+
 int hvx_control_count();
 hvx_control_record* hvx_control_at(int index);

@@ -2,6 +2,7 @@
 // so every run draws the same sequence.
 #include <halvex/datetime.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -40,5 +41,9 @@ extern "C" double RND(double a, double b) {
   const double low = a < b ? a : b;
   const double high = a < b ? b : a;
   if (high - low <= 0) return low;
-  return low + (high - low) * unit_draw();
+  const double u = unit_draw();
+  // A span wider than the largest double is drawn as a weighted mean of the
+  // ends, which stays between them.
+  if (std::isinf(high - low)) return low * (1 - u) + high * u;
+  return low + (high - low) * u;
 }

@@ -6,6 +6,7 @@
 
 #include <halvex/window.h>
 
+#include "gtk/gtk_image_file.h"
 #include "gtk/gtk_text.h"
 #include "gtk/gtk_window.h"
 
@@ -33,8 +34,13 @@ char* SETCAPTION(int32_t handle, const char* text) {
 
 char* SETICON(int32_t handle, const char* path) {
   GtkWidget* toplevel = hvx_gtk_toplevel(handle);
-  if (toplevel && reinterpret_cast<uintptr_t>(path) >= kFirstAddress && path[0])
-    gtk_window_set_icon_from_file(GTK_WINDOW(toplevel), path, nullptr);
+  if (!toplevel || reinterpret_cast<uintptr_t>(path) < kFirstAddress || !path[0])
+    return empty_result();
+  bool refused = false;
+  if (GdkPixbufAnimation* image = hvx_gtk_load_image_file(path, &refused)) {
+    gtk_window_set_icon(GTK_WINDOW(toplevel), gdk_pixbuf_animation_get_static_image(image));
+    g_object_unref(image);
+  }
   return empty_result();
 }
 

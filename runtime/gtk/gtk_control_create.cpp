@@ -9,6 +9,7 @@
 #include "gtk/gtk_control.h"
 #include "gtk/gtk_control_kinds.h"
 #include "gtk/gtk_control_layout.h"
+#include "gtk/gtk_geometry_limits.h"
 #include "gtk/gtk_loading_window.h"
 #include "gtk/gtk_text.h"
 #include "gtk/gtk_toolkit.h"
@@ -57,7 +58,11 @@ int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, i
   if (!widget) return 0;
   int kind = hvx_gtk_control_kind(type);
   if (kind != HVX_CTL_STATUSBAR || !hvx_gtk_pack_status_bar(toplevel, widget)) {
-    hvx_gtk_placement placement{kind, x, y, width, height,
+    hvx_gtk_placement placement{kind,
+                                hvx_gtk_clamp_coord(x),
+                                hvx_gtk_clamp_coord(y),
+                                hvx_gtk_clamp_coord(width),
+                                hvx_gtk_clamp_coord(height),
                                 is_value_static(kind, style, utf8.c_str(), width, height)};
     hvx_gtk_place_control(toplevel, widget, placement);
   }

@@ -8,6 +8,7 @@
 #include "core/environment.h"
 #include "core/window_table.h"
 #include "gtk/gtk_control.h"
+#include "gtk/gtk_geometry_limits.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void setsize(int32_t window, int32_t x, int32_t y, int32_t width, int32_t height
   trace_setsize(window, id);
   GtkWidget* widget = hvx_gtk_control_widget(window, id);
   if (!widget) return;
+  width = hvx_gtk_clamp_coord(width);
+  height = hvx_gtk_clamp_coord(height);
   if (x < 0 || y < 0) {
     gtk_widget_set_no_show_all(widget, TRUE);
     gtk_widget_hide(widget);
@@ -57,7 +60,9 @@ void setsize(int32_t window, int32_t x, int32_t y, int32_t width, int32_t height
   gtk_widget_set_no_show_all(widget, FALSE);
   gtk_widget_show(widget);
   GtkWidget* parent = gtk_widget_get_parent(widget);
-  if (GTK_IS_FIXED(parent)) gtk_fixed_move(GTK_FIXED(parent), widget, x + offset_x(widget), y);
+  if (GTK_IS_FIXED(parent))
+    gtk_fixed_move(GTK_FIXED(parent), widget, hvx_gtk_clamp_coord(int64_t{x} + offset_x(widget)),
+                   hvx_gtk_clamp_coord(y));
   if (width > 0 && height > 0) resize(widget, width, height);
 }
 
@@ -68,12 +73,14 @@ void hvx_gtk_pack_child(int32_t window, void* child, int32_t x, int32_t y, int32
   GtkWidget* widget = GTK_WIDGET(child);
   GtkWidget* area = hvx_gtk_find_content_area(toplevel);
   if (GTK_IS_FIXED(area))
-    gtk_fixed_put(GTK_FIXED(area), widget, std::max(x, 0), std::max(y, 0));
+    gtk_fixed_put(GTK_FIXED(area), widget, hvx_gtk_clamp_coord(std::max(x, 0)),
+                  hvx_gtk_clamp_coord(std::max(y, 0)));
   else if (GTK_IS_BOX(area))
     gtk_box_pack_start(GTK_BOX(area), widget, FALSE, FALSE, 0);
   else
     gtk_container_add(GTK_CONTAINER(area ? area : toplevel), widget);
-  if (width > 0 && height > 0) gtk_widget_set_size_request(widget, width, height);
+  if (width > 0 && height > 0)
+    gtk_widget_set_size_request(widget, hvx_gtk_clamp_coord(width), hvx_gtk_clamp_coord(height));
   gtk_widget_show_all(widget);
 }
 

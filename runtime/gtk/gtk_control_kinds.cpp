@@ -3,6 +3,7 @@
 #include <halvex/controls.h>
 
 #include "gtk/gtk_control.h"
+#include "gtk/gtk_image_file.h"
 #include "gtk/gtk_page_text_view.h"
 #include "gtk/gtk_style.h"
 
@@ -148,7 +149,7 @@ GtkWidget* build_image_static(const char* text, bool load) {
   GtkWidget* image = gtk_image_new();
   gtk_widget_set_name(image, "hvx-static-bmp");
   gtk_widget_set_can_focus(image, FALSE);
-  if (load) gtk_image_set_from_file(GTK_IMAGE(image), text);
+  if (load) hvx_gtk_image_show_file(GTK_IMAGE(image), text);
   return image;
 }
 

@@ -7,6 +7,7 @@
 #include <halvex/controls.h>
 
 #include "gtk/gtk_control.h"
+#include "gtk/gtk_geometry_limits.h"
 #include "gtk/gtk_window.h"
 
 namespace {
@@ -40,24 +41,29 @@ std::vector<stacked_child> children_of(GtkFixed* fixed) {
   return children;
 }
 
-// Takes the children from index `from` on out and puts them back in the
-// given order; the fixed draws later children above earlier ones.
-void restack_from(GtkFixed* fixed, const std::vector<stacked_child>& order, size_t from) {
-  for (size_t i = from; i < order.size(); ++i) {
+// Puts the children into the given order, moving as few as it can: the
+// longest leading run of `order` that already stands in that order in the
+// fixed stays, the rest is taken out and put back after it (the fixed draws
+// later children above earlier ones).
+void restack(GtkFixed* fixed, const std::vector<stacked_child>& current,
+             const std::vector<stacked_child>& order) {
+  size_t kept = 0;
+  for (size_t i = 0; i < current.size() && kept < order.size(); ++i)
+    if (current[i].widget == order[kept].widget) ++kept;
+  for (size_t i = kept; i < order.size(); ++i) {
     g_object_ref(order[i].widget);
     gtk_container_remove(GTK_CONTAINER(fixed), order[i].widget);
   }
-  for (size_t i = from; i < order.size(); ++i) {
+  for (size_t i = kept; i < order.size(); ++i) {
     gtk_fixed_put(fixed, order[i].widget, order[i].x, order[i].y);
     g_object_unref(order[i].widget);
   }
 }
 
-// Index of the first child whose place differs between the two orders.
-size_t first_difference(const std::vector<stacked_child>& a, const std::vector<stacked_child>& b) {
-  size_t i = 0;
-  while (i < a.size() && a[i].widget == b[i].widget) ++i;
-  return i;
+bool in_order(const std::vector<stacked_child>& a, const std::vector<stacked_child>& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].widget != b[i].widget) return false;
+  return true;
 }
 
 void raise_lists(GtkFixed* fixed) {
@@ -66,19 +72,52 @@ void raise_lists(GtkFixed* fixed) {
   std::stable_partition(order.begin(), order.end(), [](const stacked_child& c) {
     return !hvx_gtk_is_list_like(c.widget);
   });
-  size_t from = first_difference(current, order);
-  if (from == order.size()) return;
+  if (in_order(current, order)) return;
   GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(fixed));
   GtkWidget* focus = GTK_IS_WINDOW(toplevel) ? gtk_window_get_focus(GTK_WINDOW(toplevel)) : nullptr;
   if (focus) g_object_ref(focus);
-  restack_from(fixed, order, from);
-  for (size_t i = from; i < order.size(); ++i)
-    if (hvx_gtk_is_list_like(order[i].widget)) gtk_widget_show(order[i].widget);
+  restack(fixed, current, order);
+  for (const stacked_child& child : order)
+    if (hvx_gtk_is_list_like(child.widget)) gtk_widget_show(child.widget);
   if (focus && gtk_widget_get_parent(focus)) {
     if (GTK_IS_ENTRY(focus)) gtk_entry_grab_focus_without_selecting(GTK_ENTRY(focus));
     else gtk_widget_grab_focus(focus);
   }
   if (focus) g_object_unref(focus);
+}
+
+constexpr char kRestackPending[] = "hvx-restack-pending";
+constexpr char kRestackHooked[] = "hvx-restack-hooked";
+
+void restack_now(GtkFixed* fixed) {
+  hvx_gtk_set_data_int(fixed, kRestackPending, 0);
+  hvx_gtk_fixed_stack_labels_below(fixed);
+  raise_lists(fixed);
+}
+
+void restack_if_pending(GtkWidget* fixed, gpointer) {
+  if (hvx_gtk_data_int(fixed, kRestackPending)) restack_now(GTK_FIXED(fixed));
+}
+
+gboolean restack_when_idle(gpointer fixed) {
+  if (gtk_widget_get_realized(GTK_WIDGET(fixed))) restack_if_pending(GTK_WIDGET(fixed), nullptr);
+  return G_SOURCE_REMOVE;
+}
+
+// Restacking after every control makes building a form quadratic: the
+// fixed is restacked once per burst instead, before GTK lays out and draws
+// again, or when it is realised if it was not yet (an unrealised fixed is
+// never drawn).
+void restack_soon(GtkFixed* fixed) {
+  if (hvx_gtk_data_int(fixed, kRestackPending)) return;
+  hvx_gtk_set_data_int(fixed, kRestackPending, 1);
+  if (!hvx_gtk_data_int(fixed, kRestackHooked)) {
+    g_signal_connect(fixed, "realize", G_CALLBACK(restack_if_pending), nullptr);
+    hvx_gtk_set_data_int(fixed, kRestackHooked, 1);
+  }
+  if (!gtk_widget_get_realized(GTK_WIDGET(fixed))) return;
+  g_idle_add_full(GTK_PRIORITY_RESIZE - 1, restack_when_idle, g_object_ref(fixed),
+                  g_object_unref);
 }
 
 void pin_in_fixed(GtkWidget* widget, int width, int height) {
@@ -105,16 +144,14 @@ void pin_in_fixed(GtkWidget* widget, int width, int height) {
 }
 
 void place_in_fixed(GtkFixed* fixed, GtkWidget* widget, const hvx_gtk_placement& p) {
-  int x = std::max(p.x, 0);
-  int y = std::max(p.y, 0);
+  int64_t x = std::max(p.x, 0);
   if (p.kind == HVX_CTL_EDIT) x += HVX_EDIT_OFFSET;
   if (p.value_static) {
     hvx_gtk_set_data_int(widget, HVX_KEY_VALUE_STATIC, 1);
     x += HVX_VALUE_STATIC_OFFSET;
   }
-  gtk_fixed_put(fixed, widget, x, y);
-  hvx_gtk_fixed_stack_labels_below(fixed);
-  raise_lists(fixed);
+  gtk_fixed_put(fixed, widget, hvx_gtk_clamp_coord(x), hvx_gtk_clamp_coord(std::max(p.y, 0)));
+  restack_soon(fixed);
   if (p.width > 0 && p.height > 0) pin_in_fixed(widget, p.width, p.height);
 }
 
@@ -159,8 +196,7 @@ void hvx_gtk_fixed_stack_labels_below(GtkFixed* fixed) {
     if (a.y != b.y) return a.y < b.y;
     return a.x < b.x;
   });
-  size_t from = first_difference(current, order);
-  if (from < order.size()) restack_from(fixed, order, from);
+  if (!in_order(current, order)) restack(fixed, current, order);
 }
 
 GtkWidget* hvx_gtk_find_content_area(GtkWidget* toplevel) {

@@ -42,22 +42,23 @@ void forget_destroyed(GtkWidget* widget, gpointer record) {
   if (control->platform == widget) control->platform = nullptr;
 }
 
-void watch(hvx_control_record* record, GtkWidget* widget) {
-  if (record && widget)
-    g_signal_connect(widget, "destroy", G_CALLBACK(forget_destroyed), record);
-}
-
 }  // namespace
 
+// Programs may register any pointer: only widgets can be watched.
+void hvx_platform_watch_control(hvx_control_record* record) {
+  if (GTK_IS_WIDGET(record->platform))
+    g_signal_connect(record->platform, "destroy", G_CALLBACK(forget_destroyed), record);
+}
+
 void hvx_gtk_register_control(int32_t window, int32_t id, GtkWidget* widget) {
-  watch(static_cast<hvx_control_record*>(hvx_register_control(window, id, widget)), widget);
+  hvx_register_control(window, id, widget);
 }
 
 void hvx_gtk_replace_control_widget(int32_t window, int32_t id, GtkWidget* widget) {
   hvx_control_record* record = hvx_find_control(window, id);
   if (!record) return;
   record->platform = widget;
-  watch(record, widget);
+  if (widget) hvx_platform_watch_control(record);
 }
 
 // The keys are a few string constants; remembering their quarks by address

@@ -1,6 +1,7 @@
 // Template sizing: widgets keep the pixel size the program asked for even
 // where GTK's natural sizes, made for other metrics, are larger.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "gtk/gtk_control.h"
@@ -10,7 +11,8 @@ namespace {
 
 constexpr int HVX_DEFAULT_LABEL_HEIGHT = 18;
 
-int ceil_div(int a, int b) { return (a + b - 1) / b; }
+// For b > 0; taken in 64 bits so that a width near INT_MAX cannot overflow.
+int ceil_div(int a, int b) { return static_cast<int>((int64_t{a} + b - 1) / b); }
 
 void store_template(GtkWidget* widget, int width, int height) {
   hvx_gtk_set_data_int(widget, HVX_KEY_TEMPLATE_W, width);
@@ -54,6 +56,41 @@ void content_limits(GtkScrolledWindow* scrolled, int min_w, int min_h, int max_w
   gtk_scrolled_window_set_max_content_height(scrolled, max_h);
 }
 
+constexpr char kOwnPolicies[] = "hvx-sw-own-policies";  // both policies + 1
+
+GtkPolicyType fitting(GtkPolicyType own, bool fits) {
+  return fits || own == GTK_POLICY_NEVER ? own : GTK_POLICY_EXTERNAL;
+}
+
+int bar_length(GtkWidget* bar, GtkOrientation along) {
+  int length = 0;
+  if (along == GTK_ORIENTATION_VERTICAL) gtk_widget_get_preferred_height(bar, &length, nullptr);
+  else gtk_widget_get_preferred_width(bar, &length, nullptr);
+  return length;
+}
+
+// A scroll bar given less room than its own minimum length makes GTK print
+// a critical at every allocation; while the template cannot hold a bar, the
+// bar is hidden and the view still scrolls (policy "external").
+void fit_scroll_bars(GtkScrolledWindow* scrolled, int width, int height) {
+  int stored = hvx_gtk_data_int(scrolled, kOwnPolicies);
+  GtkPolicyType own_h, own_v;
+  if (stored) {
+    own_h = static_cast<GtkPolicyType>((stored - 1) & 0xF);
+    own_v = static_cast<GtkPolicyType>((stored - 1) >> 4);
+  } else {
+    gtk_scrolled_window_get_policy(scrolled, &own_h, &own_v);
+    hvx_gtk_set_data_int(scrolled, kOwnPolicies, 1 + (own_h | own_v << 4));
+  }
+  GtkWidget* h_bar = gtk_scrolled_window_get_hscrollbar(scrolled);
+  GtkWidget* v_bar = gtk_scrolled_window_get_vscrollbar(scrolled);
+  // Each bar runs beside the other's thickness.
+  int h_room = bar_length(h_bar, GTK_ORIENTATION_HORIZONTAL) + bar_length(v_bar, GTK_ORIENTATION_HORIZONTAL);
+  int v_room = bar_length(v_bar, GTK_ORIENTATION_VERTICAL) + bar_length(h_bar, GTK_ORIENTATION_VERTICAL);
+  gtk_scrolled_window_set_policy(scrolled, fitting(own_h, width >= h_room),
+                                 fitting(own_v, height >= v_room));
+}
+
 // Pixel width of ten Ms in a font, measured once per font for the run.
 int ten_m_width(GtkWidget* widget) {
   static GHashTable* widths = g_hash_table_new(g_direct_hash, g_direct_equal);
@@ -86,6 +123,7 @@ void label_min_width(GtkWidget* label, int width) {
 }  // namespace
 
 int hvx_gtk_chars_approx_for_pixels(GtkWidget* widget, int width) {
+  if (width < 1) return 1;
   int m = ten_m_width(widget);
   int per_char = m < 10 ? 8 : (m > 50 ? ceil_div(m, 10) : 6);
   per_char = std::max(per_char, hvx_gtk_data_int(widget, HVX_KEY_FONT_PT));
@@ -159,6 +197,7 @@ void hvx_gtk_scrolled_pin_template_size(GtkWidget* scrolled, int width, int heig
     content_limits(sw, width > 16 ? width - 16 : width, height > 16 ? height - 16 : height,
                    width, height);
   }
+  fit_scroll_bars(sw, width, height);
   store_template(scrolled, width, height);
   hook_clamp(scrolled, "hvx-sw-alloc-hooked");
 }

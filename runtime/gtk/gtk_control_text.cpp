@@ -9,6 +9,7 @@
 
 #include "core/environment.h"
 #include "gtk/gtk_control.h"
+#include "gtk/gtk_image_file.h"
 #include "gtk/gtk_text.h"
 
 namespace {
@@ -26,8 +27,12 @@ bool names_image_type(const char* text) {
 bool replace_label_by_image(int32_t window, int32_t id, GtkWidget* label, const char* file) {
   GtkWidget* parent = gtk_widget_get_parent(label);
   if (!GTK_IS_FIXED(parent)) return false;
-  GtkWidget* image = gtk_image_new_from_file(file);
-  if (!image) return false;
+  GtkWidget* image = gtk_image_new();
+  if (!hvx_gtk_image_show_file(GTK_IMAGE(image), file)) {
+    g_object_ref_sink(image);
+    g_object_unref(image);
+    return false;
+  }
   int x = 0, y = 0;
   gtk_container_child_get(GTK_CONTAINER(parent), label, "x", &x, "y", &y, nullptr);
   gtk_fixed_put(GTK_FIXED(parent), image, x, y);
@@ -39,10 +44,7 @@ bool replace_label_by_image(int32_t window, int32_t id, GtkWidget* label, const 
 
 bool set_image(int32_t window, int32_t id, GtkWidget* widget, const char* text) {
   if (!names_image_type(text)) return false;
-  if (GTK_IS_IMAGE(widget)) {
-    gtk_image_set_from_file(GTK_IMAGE(widget), text);
-    return true;
-  }
+  if (GTK_IS_IMAGE(widget)) return hvx_gtk_image_show_file(GTK_IMAGE(widget), text);
   return GTK_IS_LABEL(widget) && replace_label_by_image(window, id, widget, text);
 }
 

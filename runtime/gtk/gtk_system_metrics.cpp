@@ -1,4 +1,7 @@
 // Screen size and window-frame queries as Win32 programs ask them.
+#include <algorithm>
+#include <cstdint>
+
 #include <halvex/window.h>
 
 #include "gtk/gtk_monitor.h"
@@ -8,6 +11,11 @@ namespace {
 // The frame a decorated window adds around its client area.
 constexpr int32_t kFrameSide = 8;
 constexpr int32_t kFrameTop = 38;
+
+// Edges near the ends of the range stay there instead of wrapping.
+int32_t saturated(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -24,10 +32,10 @@ int32_t AdjustWindowRectEx(hvx_rect32* rect, uint32_t, int32_t, uint32_t) {
   if (!rect) return 0;
   if (rect->right < rect->left) rect->right = rect->left;
   if (rect->bottom < rect->top) rect->bottom = rect->top;
-  rect->left -= kFrameSide;
-  rect->top -= kFrameTop;
-  rect->right += kFrameSide;
-  rect->bottom += kFrameSide;
+  rect->left = saturated(int64_t{rect->left} - kFrameSide);
+  rect->top = saturated(int64_t{rect->top} - kFrameTop);
+  rect->right = saturated(int64_t{rect->right} + kFrameSide);
+  rect->bottom = saturated(int64_t{rect->bottom} + kFrameSide);
   return 1;
 }
 

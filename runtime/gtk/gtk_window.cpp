@@ -11,6 +11,7 @@
 #include "core/program_state.h"
 #include "core/window_table.h"
 #include "gtk/gtk_canvas.h"
+#include "gtk/gtk_geometry_limits.h"
 #include "gtk/gtk_key_map.h"
 #include "gtk/gtk_keyboard.h"
 #include "gtk/gtk_loading_window.h"
@@ -108,6 +109,10 @@ extern "C" int32_t hvx_openwindow(int32_t left, int32_t top, int32_t width, int3
                stderr);
     return 0;
   }
+  left = hvx_gtk_clamp_coord(left);
+  top = hvx_gtk_clamp_coord(top);
+  width = hvx_gtk_clamp_coord(width);
+  height = hvx_gtk_clamp_coord(height);
   GtkWidget* toplevel = make_toplevel(left, top, width, height, flags, title);
   if (!toplevel) return 0;
   build_structure(toplevel, width, height, (flags & kHideDrawArea) || handler);

@@ -7,6 +7,20 @@
 namespace {
 
 constexpr LONG_PTR kBitmapButtonKeeps = ~LONG_PTR{0x8F};  // bits 0x70 and above bit 7
+constexpr LONGLONG kLargestBitmapFile = LONGLONG{64} << 20;
+
+// Only a regular file of a bounded size is loaded: a pipe or a device named
+// by a program's text would block it or never end.
+bool loadable_file(const char* path) {
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  bool regular = GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) &&
+                 size.QuadPart <= kLargestBitmapFile;
+  CloseHandle(file);
+  return regular;
+}
 
 void restyle(HWND control, LONG_PTR style) { SetWindowLongPtrA(control, GWL_STYLE, style); }
 
@@ -29,6 +43,7 @@ bool hvx_w32_names_bitmap(const char* text) {
 }
 
 bool hvx_w32_show_bitmap(hvx_control_record* control, const char* path) {
+  if (!loadable_file(path)) return false;
   auto* bitmap = static_cast<HBITMAP>(
       LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   if (!bitmap) return false;

@@ -10,3 +10,7 @@ bool hvx_w32_has_class(HWND hwnd, const char* name) {
   if (!hwnd || GetClassNameA(hwnd, class_name, sizeof class_name) == 0) return false;
   return lstrcmpiA(class_name, name) == 0;
 }
+
+// A destroyed HWND is a stale number, not freed memory: every use goes
+// through calls that check it.
+void hvx_platform_watch_control(hvx_control_record*) {}

@@ -120,6 +120,7 @@ TEST_P(Stacking, OverlappingControlsKeepTheirOrder) {
   ControlWindow window;
   hvx_control(window.handle, c.first_type, "first", 20, 20, 120, 60, c.first_style, 1);
   hvx_control(window.handle, c.second_type, "second", 40, 30, 120, 60, c.second_style, 2);
+  ASSERT_TRUE(window.show()) << "the order holds once the window is drawn";
   int32_t bottom_id = c.top_id == 1 ? 2 : 1;
   EXPECT_GT(stack_index(window, c.top_id), stack_index(window, bottom_id));
 }
@@ -139,7 +140,28 @@ TEST(Stacking, RaisingListsKeepsTheFocusedEntryFocused) {
   ASSERT_TRUE(hvxtest::gtk::focus_window(window.handle));
   gtk_widget_grab_focus(window.widget(1));
   hvx_control(window.handle, 11, "", 10, 60, 200, 100, 0, 2);
+  hvxtest::gtk::pump();
+  ASSERT_EQ(stack_index(window, 2), stack_index(window, 1) + 1) << "the list was raised";
   EXPECT_TRUE(gtk_widget_has_focus(window.widget(1)));
+}
+
+// Rows made bottom-up put every control out of order: the drawn window
+// still has edits below labels below buttons, each kind top to bottom.
+TEST(Stacking, RowsMadeBottomUpEndInOrder) {
+  ControlWindow window(480, 700);
+  constexpr int kRows = 20;
+  for (int row = kRows - 1; row >= 0; --row) {
+    hvx_control(window.handle, 130, "Name", 8, 8 + 30 * row, 100, 24, 0, 100 + row);
+    hvx_control(window.handle, 129, "", 116, 8 + 30 * row, 200, 24, 0, 200 + row);
+    hvx_control(window.handle, 128, "Go", 330, 8 + 30 * row, 90, 26, 0, 300 + row);
+  }
+  ASSERT_TRUE(window.show());
+  int previous = stack_index(window, 200);
+  for (int32_t id : {201, 218, 219, 100, 101, 119, 300, 301, 319}) {
+    int index = stack_index(window, id);
+    EXPECT_GT(index, previous) << "control " << id;
+    previous = index;
+  }
 }
 
 TEST(SetSize, NegativePositionHidesAndALaterOneShowsAgain) {
