@@ -5,6 +5,7 @@
 set -euo pipefail
 build_dir=$1
 compiler=$2
+extra_flags=${3:-}  # a sanitized build's -fsanitize= flag
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -41,6 +42,6 @@ for flag in $line; do
   grep -qF -- " $flag " <<<" $static_line " || { echo "--static lacks $flag" >&2; exit 1; }
 done
 
-"$compiler" "$prefix/program.c" -o "$prefix/program" $line
+"$compiler" "$prefix/program.c" -o "$prefix/program" $extra_flags $line
 "$prefix/program"
 echo "linked and ran with: $line"
