@@ -5,7 +5,6 @@
 
 #include "3d/camera_view.h"
 #include "3d/overlay_font.h"
-#include "core/layer_hooks.h"
 #include "screen_case.h"
 
 namespace {
@@ -38,8 +37,7 @@ TEST(Screen, WindowAtItsPlaceClearsAndReportsSixtyFirst) {
 
   // The window value centres the window; the bare number is no window.
   EXPECT_EQ(hvx3d_centerwindow(handle), 0);
-  ASSERT_NE(hvx_hooks().engine3d.centre_window, nullptr);
-  EXPECT_TRUE(hvx_hooks().engine3d.centre_window(screen[1]));
+  hvx_centerwindow(screen[1]);
   EXPECT_TRUE(hvxtest::wait_until(
       [&] {
         hvx3dtest::client_place(handle, &x, &y, &width, &height);
