@@ -10,6 +10,7 @@
 
 #include "3d/camera_view.h"
 #include "3d/frame_clock.h"
+#include "3d/low_memory.h"
 #include "3d/platform.h"
 #include "3d/tables.h"
 
@@ -51,6 +52,9 @@ TEST(Tables, RelatedObjectsByNumberAddressOrWindowValue) {
   const auto sign_extended = static_cast<uintptr_t>(static_cast<intptr_t>(INT32_MIN + 7));
   EXPECT_EQ(hvx3d_hdl_from_obj_arg(as_argument(sign_extended), hvx3d_kind::screen), 7);
   EXPECT_EQ(hvx3d_hdl_from_obj_arg(as_argument(0x80000007u), hvx3d_kind::camera), 0);
+  // Addresses handed to programs stay below 2 GiB.
+  EXPECT_EQ(hvx3d_ptr_to_hvx_int(as_argument(0x80000000u)), 0);
+  EXPECT_EQ(hvx3d_ptr_to_hvx_int(as_argument(0x7FFFF000u)), 0x7FFFF000);
   // An address nothing is mapped at is not read.
   EXPECT_EQ(hvx3d_hdl_from_obj_arg(as_argument(0x10000008u), hvx3d_kind::mesh), 0);
 }
@@ -182,7 +186,8 @@ TEST(MeshBuffers, PrimitiveCounts) {
   ASSERT_EQ(C3DMesh_CreateBox(&box, nullptr, nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(C3DMesh_GetVertexCount(&box), 54);
   EXPECT_EQ(C3DMesh_GetIndexCount(&box), 144);
-  EXPECT_NE(C3DMesh_LockIndexBuffer(&box), 0);
+  EXPECT_GT(C3DMesh_LockIndexBuffer(&box), 0);
+  EXPECT_GT(C3DMesh_LockVertexBuffer(&box), 0);
   // Too many triangles to hold fail at once.
   EXPECT_EQ(C3DMesh_CreateSphere(&huge, nullptr, std::numeric_limits<int32_t>::max(), 1.0), -1);
   EXPECT_EQ(huge, 0);
