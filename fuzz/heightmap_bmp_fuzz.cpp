@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!hvx3d_build_landscape({rgb, width, height}, {rgb, width, height}, {1, 1, 10}, &land))
     __builtin_trap();
   float terrain;
-  if (!hvx3d_landscape_height(land, width, height, (width - 1) / 2.0f, (height - 1) / 2.0f,
+  if (!hvx3d_landscape_height(land.positions.data(), hvx3d_model_vertex_count(land), width, height, (width - 1) / 2.0f, (height - 1) / 2.0f,
                               &terrain))
     __builtin_trap();
   std::free(rgb);

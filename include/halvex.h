@@ -16,6 +16,7 @@
 #include <halvex/lists.h>
 #include <halvex/system.h>
 #include <halvex/engine3d.h>
+#include <halvex/scene3d.h>
 #include <halvex/screen2d.h>
 
 #endif

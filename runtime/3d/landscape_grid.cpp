@@ -38,17 +38,17 @@ bool hvx3d_build_landscape(hvx3d_map heights, hvx3d_map colours, hvx3d_grid_scal
   return true;
 }
 
-bool hvx3d_landscape_height(const hvx3d_model& model, int32_t columns, int32_t rows, float u,
-                            float v, float* height) {
-  if (columns < 2 || rows < 2 ||
-      model.positions.size() < 3 * static_cast<size_t>(columns) * rows)
+bool hvx3d_landscape_height(const float* positions, size_t vertex_count, int32_t columns,
+                            int32_t rows, float u, float v, float* height) {
+  if (!positions || columns < 2 || rows < 2 ||
+      vertex_count < static_cast<size_t>(columns) * static_cast<size_t>(rows))
     return false;
   // Written so that NaN fails every test.
   if (!(u >= 0 && v >= 0 && u < columns - 1 && v < rows - 1)) return false;
   const auto c = static_cast<int32_t>(std::floor(u)), r = static_cast<int32_t>(std::floor(v));
   const float fu = u - c, fv = v - r;
   const auto y = [&](int32_t row, int32_t column) {
-    return model.positions[3 * (static_cast<size_t>(row) * columns + column) + 1];
+    return positions[3 * (static_cast<size_t>(row) * columns + column) + 1];
   };
   *height = y(r, c) * (1 - fu) * (1 - fv) + y(r, c + 1) * fu * (1 - fv) +
             y(r + 1, c) * (1 - fu) * fv + y(r + 1, c + 1) * fu * fv;

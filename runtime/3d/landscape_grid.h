@@ -22,7 +22,9 @@ bool hvx3d_build_landscape(hvx3d_map heights, hvx3d_map colours, hvx3d_grid_scal
                            hvx3d_model* model);
 
 // True with the terrain height at grid coordinates (u, v) (columns, rows,
-// fractions allowed), bilinear between the four surrounding vertices;
-// false for points off the grid (its last row and column included) or NaN.
-bool hvx3d_landscape_height(const hvx3d_model& model, int32_t columns, int32_t rows, float u,
-                            float v, float* height);
+// fractions allowed), bilinear between the four surrounding vertices of a
+// grid's positions (three floats a vertex); false for points off the grid
+// (its last row and column included), NaN, or a grid larger than the
+// vertices.
+bool hvx3d_landscape_height(const float* positions, size_t vertex_count, int32_t columns,
+                            int32_t rows, float u, float v, float* height);

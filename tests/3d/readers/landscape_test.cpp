@@ -131,18 +131,18 @@ TEST(Landscape, HeightUnderAPointIsBilinearInsideTheGrid) {
   ASSERT_TRUE(hvx3d_build_landscape(heights.view(), {nullptr, 0, 0}, {1, 1, 10}, &land));
   const auto y = [&](int r, int c) { return land.positions[3 * (r * 3 + c) + 1]; };
   float h = -1;
-  ASSERT_TRUE(hvx3d_landscape_height(land, 3, 2, 0, 0, &h));
+  ASSERT_TRUE(hvx3d_landscape_height(land.positions.data(), hvx3d_model_vertex_count(land), 3, 2, 0, 0, &h));
   EXPECT_FLOAT_EQ(h, 10);
-  ASSERT_TRUE(hvx3d_landscape_height(land, 3, 2, 0.5f, 0.5f, &h));
+  ASSERT_TRUE(hvx3d_landscape_height(land.positions.data(), hvx3d_model_vertex_count(land), 3, 2, 0.5f, 0.5f, &h));
   EXPECT_FLOAT_EQ(h, (y(0, 0) + y(0, 1) + y(1, 0) + y(1, 1)) / 4);
-  ASSERT_TRUE(hvx3d_landscape_height(land, 3, 2, 1.25f, 0, &h));
+  ASSERT_TRUE(hvx3d_landscape_height(land.positions.data(), hvx3d_model_vertex_count(land), 3, 2, 1.25f, 0, &h));
   EXPECT_FLOAT_EQ(h, 0.75f * y(0, 1) + 0.25f * y(0, 2));
   for (auto [u, v] : {std::pair{-0.01f, 0.0f}, {0.0f, -0.01f}, {2.0f, 0.0f}, {0.0f, 1.0f},
                       {NAN, 0.0f}, {0.0f, NAN}, {INFINITY, 0.0f}}) {
     SCOPED_TRACE(testing::Message() << u << ", " << v);
-    EXPECT_FALSE(hvx3d_landscape_height(land, 3, 2, u, v, &h));
+    EXPECT_FALSE(hvx3d_landscape_height(land.positions.data(), hvx3d_model_vertex_count(land), 3, 2, u, v, &h));
   }
-  EXPECT_FALSE(hvx3d_landscape_height(land, 4, 2, 0, 0, &h));  // more grid than vertices
+  EXPECT_FALSE(hvx3d_landscape_height(land.positions.data(), hvx3d_model_vertex_count(land), 4, 2, 0, 0, &h));  // more grid than vertices
 }
 
 }  // namespace
