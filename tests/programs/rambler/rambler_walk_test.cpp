@@ -1,0 +1,159 @@
+// RAMBLER walked as a user walks it: the program runs as its own process,
+// started from a folder without its media, keys arrive through XTest and
+// the window is read back from the X server.
+#include <gtest/gtest.h>
+
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "support/wait.h"
+#include "support/x11_display.h"
+
+namespace {
+
+namespace x11 = hvxtest::x11;
+
+constexpr char kTitle[] = "RAMBLER - written by the generator using hvxc";
+constexpr uint32_t kSky = 0x78AAE6;          // RGBA(120, 170, 230, 255)
+constexpr uint32_t kBadgeRing = 0xE6B428;    // the badge's gold ring
+constexpr uint32_t kTower = 0x8CA673;        // the 3DS loader colour (140, 166, 115)
+constexpr uint32_t kText = 0xFFFFFF;
+constexpr int kWidth = 800, kHeight = 600;
+
+struct Grab {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t at(int x, int y) const { return pixels[y * width + x]; }
+  int count(uint32_t colour) const {
+    int n = 0;
+    for (uint32_t p : pixels) n += p == colour;
+    return n;
+  }
+};
+
+Grab grab(Window window, int x, int y, int width, int height) {
+  Grab result;
+  int left = 0, top = 0;
+  if (!x11::origin(window, &left, &top)) return result;
+  XImage* image = XGetImage(x11::display(), DefaultRootWindow(x11::display()), left + x, top + y,
+                            width, height, AllPlanes, ZPixmap);
+  if (!image) return result;
+  result.width = width;
+  result.height = height;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column)
+      result.pixels.push_back(static_cast<uint32_t>(XGetPixel(image, column, row)) & 0xFFFFFFu);
+  XDestroyImage(image);
+  return result;
+}
+
+Window find_window() {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (!XQueryTree(x11::display(), DefaultRootWindow(x11::display()), &root, &parent, &children,
+                  &count))
+    return 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    XWindowAttributes attributes;
+    if (XFetchName(x11::display(), children[i], &name) && name && std::strcmp(name, kTitle) == 0 &&
+        XGetWindowAttributes(x11::display(), children[i], &attributes) &&
+        attributes.map_state == IsViewable)
+      found = children[i];
+    if (name) XFree(name);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// The eye above the ground sees sky across the top of the view; from below
+// the terrain it would see the ground's underside there.
+bool sky_above(const Grab& view) {
+  int sky = 0;
+  for (int x = 0; x < view.width; ++x) sky += view.at(x, 0) == kSky;
+  return sky > view.width / 2;
+}
+
+class Rambler : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path elsewhere = std::filesystem::temp_directory_path();
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (chdir(elsewhere.c_str()) != 0) _exit(126);
+      execl(HVX_RAMBLER_PATH, "rambler", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(pid_, 0);
+    ASSERT_TRUE(hvxtest::wait_until([&] { return (window_ = find_window()) != 0; }, 10000));
+    ASSERT_TRUE(hvxtest::wait_until([&] { return x11::pixel(window_, 47, 20) == kBadgeRing; }, 10000));
+    x11::focus(window_);
+  }
+
+  void TearDown() override {
+    for (KeySym key : {XK_Up, XK_Left, XK_Escape}) x11::key_up(key);
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  bool wait_exit(int* status) {
+    return hvxtest::wait_until([&] {
+      int raw = 0;
+      if (waitpid(pid_, &raw, WNOHANG) != pid_) return false;
+      exited_ = true;
+      *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+      return true;
+    }, 5000);
+  }
+
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  Window window_ = 0;
+};
+
+TEST_F(Rambler, WalksOverTheHillsAboveTheGroundAndEndsOnEscape) {
+  const Grab first = grab(window_, 0, 0, kWidth, kHeight);
+  ASSERT_EQ(first.width, kWidth);
+  EXPECT_TRUE(sky_above(first));
+  EXPECT_EQ(first.at(400, 300), kTower);
+  EXPECT_NE(first.at(400, kHeight - 4), kSky) << "terrain below the horizon";
+  EXPECT_GT(grab(window_, 96, 40, 120, 16).count(kText), 20) << "the frame rate";
+
+  // Walking on, through the tower and over the hills beyond it.
+  x11::key_down(XK_Up);
+  EXPECT_TRUE(hvxtest::wait_until(
+      [&] { return grab(window_, 0, 0, kWidth, kHeight).at(400, 300) != kTower; }, 5000));
+  int views = 0;
+  bool always_above = true;
+  hvxtest::pump_for(2000, [&] {
+    always_above &= sky_above(grab(window_, 0, 0, kWidth, 2));
+    ++views;
+  });
+  x11::key_up(XK_Up);
+  EXPECT_GT(views, 5);
+  EXPECT_TRUE(always_above);
+
+  // Turning changes the view without walking.
+  const Grab before = grab(window_, 0, 100, kWidth, 400);
+  x11::key_down(XK_Left);
+  EXPECT_TRUE(hvxtest::wait_until(
+      [&] { return grab(window_, 0, 100, kWidth, 400).pixels != before.pixels; }, 5000));
+  x11::key_up(XK_Left);
+
+  x11::key_down(XK_Escape);
+  int status = -1;
+  ASSERT_TRUE(wait_exit(&status));
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
