@@ -228,24 +228,18 @@ int32_t read_level_mode(int d, int l) {
   return 1;
 }
 
+// From the last pointer sample: the platform's own answer, without asking again.
 bool any_button_held() {
-  GdkWindow* window = area_window();
-  GdkDevice* pointer = seat_pointer();
-  if (!window || !pointer) return false;
-  GdkModifierType mask{};
-  gdk_window_get_device_position(window, pointer, nullptr, nullptr, &mask);
-  return (mask & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
+  return (g_latch.previous_mask & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
 }
 
 void pump_for_latch() {
   hvx_2d_diag_pump_if_wanted();
   hvx_2d_iterate(hvx_2d_pump_count());
-  hvx_2d_refresh_pointer();
-  hvx_2d_poll_button_mask();
+  hvx_2d_sample_pointer();
   hvx_2d_iterate(16);
   for (int i = 0; i < 512 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
-  hvx_2d_refresh_pointer();
-  hvx_2d_poll_button_mask();
+  hvx_2d_sample_pointer();
   GdkDisplay* display = gdk_display_get_default();
   if (display && GDK_IS_X11_DISPLAY(display)) XFlush(GDK_DISPLAY_XDISPLAY(display));
 }
@@ -298,18 +292,22 @@ void hvx_2d_refresh_pointer() {
   set_mouse_from(x, y);
 }
 
-void hvx_2d_poll_button_mask() {
+// One query of the server gives both the position and the button mask.
+void hvx_2d_sample_pointer() {
   GdkWindow* window = area_window();
   GdkDevice* pointer = seat_pointer();
   if (!window || !pointer) return;
+  double x = 0, y = 0;
   GdkModifierType mask{};
-  gdk_window_get_device_position(window, pointer, nullptr, nullptr, &mask);
+  gdk_window_get_device_position_double(window, pointer, &x, &y, &mask);
+  set_mouse_from(x, y);
   if ((mask & GDK_BUTTON1_MASK) && !(g_latch.previous_mask & GDK_BUTTON1_MASK)) arm();
   g_latch.previous_mask = mask;
 }
 
 void hvx_2d_root_pointer_query() {
   GdkWindow* window = area_window();
+  if (!(g_latch.previous_mask & GDK_BUTTON1_MASK)) return;  // it only acts while button 1 is held
   if (!window || !GDK_IS_X11_DISPLAY(gdk_window_get_display(window))) return;
   Display* display = GDK_DISPLAY_XDISPLAY(gdk_window_get_display(window));
   Window root = DefaultRootWindow(display), child = 0;

@@ -48,8 +48,13 @@ void hvx_2d_snapshot_frame_to_present();
 void hvx_2d_present_now();
 void hvx_2d_queue_full_repaint();
 
-// The area's "draw" handler.
+// The area's "draw" handler: the presented frame, then XSync for an own
+// window.
 gboolean hvx_2d_on_draw(GtkWidget* area, cairo_t* cr, gpointer);
+// The presented frame onto the area's context; false when no offscreen
+// image could be made (nothing painted).
+bool hvx_2d_render_to(GtkWidget* area, cairo_t* cr);
+void hvx_2d_sync_own_window(GtkWidget* area);
 void hvx_2d_render_frame(cairo_t* cr, int width, int height);
 
 void hvx_2d_gtk_shutdown();
@@ -60,7 +65,10 @@ void hvx_2d_connect_input(GtkWidget* area);
 void hvx_2d_disconnect_input(GtkWidget* area);
 GtkGesture* hvx_2d_new_button_gesture(GtkWidget* area);
 void hvx_2d_refresh_pointer();
-void hvx_2d_poll_button_mask();
+// Refreshes the position and polls the button mask (a press seen only there
+// arms a click).
+void hvx_2d_sample_pointer();
+// While button 1 is held: the position from the root window's pointer.
 void hvx_2d_root_pointer_query();
 int32_t hvx_2d_read_latch();
 void hvx_2d_install_button_filter();

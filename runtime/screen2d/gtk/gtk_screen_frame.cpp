@@ -13,12 +13,10 @@ namespace {
 
 void pump_and_sample_pointer() {
   hvx_2d_iterate(hvx_2d_pump_count());
-  hvx_2d_refresh_pointer();
-  hvx_2d_poll_button_mask();
+  hvx_2d_sample_pointer();
   hvx_2d_iterate(16);
   for (int i = 0; i < 512 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
-  hvx_2d_refresh_pointer();
-  hvx_2d_poll_button_mask();
+  hvx_2d_sample_pointer();
 }
 
 void flip_sleep() {
@@ -51,11 +49,22 @@ void hvx_2d_snapshot_frame_to_present() {
   hvx_2d_raster_promote();
 }
 
+// A shown area is painted at once, so the frame is on the X server when
+// FLIP returns whatever the frame clock's pace; otherwise a repaint is queued.
 void hvx_2d_queue_full_repaint() {
   GtkWidget* area = hvx_2d_screen().area;
   if (!area) return;
-  if (GdkWindow* window = gtk_widget_get_window(area)) gdk_window_invalidate_rect(window, nullptr, TRUE);
-  gtk_widget_queue_draw(area);
+  GdkWindow* window = gtk_widget_get_window(area);
+  if (!window || !gtk_widget_is_drawable(area)) {
+    gtk_widget_queue_draw(area);
+    return;
+  }
+  cairo_region_t* whole = gdk_window_get_visible_region(window);
+  GdkDrawingContext* context = gdk_window_begin_draw_frame(window, whole);
+  hvx_2d_render_to(area, gdk_drawing_context_get_cairo_context(context));
+  gdk_window_end_draw_frame(window, context);
+  cairo_region_destroy(whole);
+  hvx_2d_sync_own_window(area);
 }
 
 void hvx_2d_present_now() {
@@ -85,8 +94,7 @@ int32_t FLIP(int32_t) {
   }
   hvx_2d_diag_pump_if_wanted();
   if (!gtk_widget_get_realized(screen.area)) gtk_widget_realize(screen.area);
-  hvx_2d_refresh_pointer();
-  hvx_2d_poll_button_mask();
+  hvx_2d_sample_pointer();
   hvx_2d_present_now();
   flip_sleep();
   int32_t rate = screen.rate.tick(hvx_2d_now_us());

@@ -120,8 +120,19 @@ void hvx_2d_render_frame(cairo_t* cr, int width, int height) {
   render_overlay(cr, frame.overlay);
 }
 
+void hvx_2d_sync_own_window(GtkWidget* area) {
+  GdkDisplay* display = gtk_widget_get_display(area);
+  if (!hvx_2d_screen().attached && GDK_IS_X11_DISPLAY(display))
+    XSync(GDK_DISPLAY_XDISPLAY(display), False);
+}
+
 gboolean hvx_2d_on_draw(GtkWidget* area, cairo_t* cr, gpointer) {
-  hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  if (!hvx_2d_render_to(area, cr)) return FALSE;
+  hvx_2d_sync_own_window(area);
+  return TRUE;
+}
+
+bool hvx_2d_render_to(GtkWidget* area, cairo_t* cr) {
   int width = 0, height = 0;
   draw_size(area, &width, &height);
   bool direct = direct_mode();
@@ -134,7 +145,7 @@ gboolean hvx_2d_on_draw(GtkWidget* area, cairo_t* cr, gpointer) {
     cairo_restore(cr);
   } else {
     cairo_surface_t* image = offscreen_for(width, height, hvx_2d_area_scale());
-    if (!image) return FALSE;
+    if (!image) return false;
     cairo_t* image_cr = cairo_create(image);
     hvx_2d_render_frame(image_cr, width, height);
     cairo_destroy(image_cr);
@@ -148,7 +159,5 @@ gboolean hvx_2d_on_draw(GtkWidget* area, cairo_t* cr, gpointer) {
     cairo_restore(cr);
   }
   cairo_surface_flush(cairo_get_target(cr));
-  GdkDisplay* display = gtk_widget_get_display(area);
-  if (!screen.attached && GDK_IS_X11_DISPLAY(display)) XSync(GDK_DISPLAY_XDISPLAY(display), False);
-  return TRUE;
+  return true;
 }
