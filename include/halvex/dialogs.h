@@ -18,7 +18,6 @@ int32_t hvx_closedialog(int32_t dialog, int32_t result);
 void hvx_centerwindow(int32_t window);
 void CenterWindow(int32_t window);
 
-#ifdef _WIN32
 /* The system's headers make MessageBox a macro; these are the entry points. */
 #undef MessageBox
 int32_t MessageBox(int32_t window, const char* text, const char* caption);
@@ -26,12 +25,18 @@ int32_t messagebox(int32_t window, const char* text, const char* caption);
 int32_t MESSAGEBOX(int32_t window, const char* text, const char* caption);
 
 hvx_colour COLORREQUEST(int32_t window, hvx_colour colour);
-/* Neutral on this back end. */
+/* Results live in buffers the next call of the same kind overwrites:
+ * 4096 bytes for the path, 256 for the font. */
 const char* filerequest(const char* title, int32_t window, int32_t open, const char* filter,
                         int32_t unused1, int32_t unused2, const char* folder);
 const char* FONTREQUEST(int32_t window, int32_t* size, int32_t* weight, int32_t* italic,
                         int32_t* extra);
 int32_t hvx_confirm_save_changes(int32_t window, const char* text);
+/* Windows' own headers take these two names for their print dialog, so
+ * they are declared for the other builds only (every build has them). */
+#ifndef _WIN32
+int32_t PrintDlg(void);
+int32_t PRINTDLG(void);
 #endif
 
 #ifdef __cplusplus

@@ -23,9 +23,3 @@ HFONT hvx_w32_control_font(const hvx_window_record* window);
 void hvx_w32_init_bar_controls();
 void hvx_w32_init_all_controls();
 
-extern "C" {
-// The owner of a message box: the open window, or for handle 0 the main one.
-hvx_window_record* hvx_messagebox_window(int32_t handle);
-// 1 when no message is being delivered.
-int32_t hvx_messagebox_startup_nonmodal(void);
-}

@@ -1,4 +1,4 @@
-#include "core/program_state.h"
+#include "core/message_box_owner.h"
 #include "win32/w32_controls.h"
 
 #include <halvex/dialogs.h>
@@ -16,14 +16,6 @@ int32_t show_ok_box(HWND owner, const char* text, const char* caption, UINT icon
 }  // namespace
 
 extern "C" {
-
-hvx_window_record* hvx_messagebox_window(int32_t handle) {
-  if (hvx_window_record* record = hvx_find_open_window(handle)) return record;
-  if (handle == 0 && g_main_window_handle != 0) return hvx_find_open_window(g_main_window_handle);
-  return nullptr;
-}
-
-int32_t hvx_messagebox_startup_nonmodal(void) { return g_current_message == 0 ? 1 : 0; }
 
 int32_t MessageBox(int32_t window, const char* text, const char* caption) {
   hvx_window_record* owner = hvx_messagebox_window(window);

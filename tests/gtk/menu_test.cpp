@@ -64,22 +64,12 @@ GtkWidget* drop_down(int32_t window, int title) {
   return gtk_menu_item_get_submenu(GTK_MENU_ITEM(nth_child(bar(window), title)));
 }
 
-// A real click at the centre of a widget, in its own top-level's X window
-// (a drop-down is a pop-up window of its own).
-void click_widget(GtkWidget* widget) {
-  GtkWidget* top = gtk_widget_get_toplevel(widget);
-  int x = 0, y = 0;
-  gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
-  x11::click(x11::window_of(top), x + gtk_widget_get_allocated_width(widget) / 2,
-             y + gtk_widget_get_allocated_height(widget) / 2);
-}
-
 bool mapped(GtkWidget* widget) { return gtk_widget_get_mapped(widget); }
 
 // Opens drop-down `title` with a click on its title.
 bool open_drop_down(int32_t window, int title) {
   if (!loop_until([&] { return mapped(nth_child(bar(window), title)); })) return false;
-  click_widget(nth_child(bar(window), title));
+  hvxtest::gtk::click_widget(nth_child(bar(window), title));
   return loop_until([&] { return mapped(drop_down(window, title)); });
 }
 
@@ -98,7 +88,7 @@ class MenuTest : public ::testing::Test {
     ASSERT_TRUE(open_drop_down(window, title));
     GtkWidget* entry = nth_child(drop_down(window, title), item);
     ASSERT_TRUE(loop_until([&] { return gtk_widget_get_allocated_width(entry) > 1; }));
-    click_widget(entry);
+    hvxtest::gtk::click_widget(entry);
   }
 
   int32_t window = 0;
@@ -161,13 +151,13 @@ TEST_F(MenuTest, NestedCheckItemTogglesByClickAndFollowsCheckMenuItem) {
   ASSERT_TRUE(open_drop_down(window, 1));
   GtkWidget* options = nth_child(drop_down(window, 1), 0);
   ASSERT_TRUE(loop_until([&] { return gtk_widget_get_allocated_width(options) > 1; }));
-  click_widget(options);
+  hvxtest::gtk::click_widget(options);
   GtkWidget* popup = gtk_menu_item_get_submenu(GTK_MENU_ITEM(options));
   ASSERT_TRUE(loop_until([&] { return mapped(popup); }));
   GtkWidget* wrap = nth_child(popup, 0);
   ASSERT_TRUE(GTK_IS_CHECK_MENU_ITEM(wrap));
   ASSERT_TRUE(loop_until([&] { return gtk_widget_get_allocated_width(wrap) > 1; }));
-  click_widget(wrap);
+  hvxtest::gtk::click_widget(wrap);
   ASSERT_TRUE(loop_until([] { return !picks().empty(); }));
   EXPECT_EQ(picks().back(), kWrap);
   EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(wrap)));

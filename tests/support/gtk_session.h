@@ -72,4 +72,14 @@ inline bool focus_window(int32_t handle) {
   });
 }
 
+// A real click at the centre of a widget, in its own top-level's X window
+// (a drop-down or a stock dialog is a window of its own).
+inline void click_widget(GtkWidget* widget) {
+  GtkWidget* top = gtk_widget_get_toplevel(widget);
+  int x = 0, y = 0;
+  gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
+  x11::click(x11::window_of(top), x + gtk_widget_get_allocated_width(widget) / 2,
+             y + gtk_widget_get_allocated_height(widget) / 2);
+}
+
 }  // namespace hvxtest::gtk

@@ -7,6 +7,7 @@
 
 #include "support/wait.h"
 #include "support/win32_session.h"
+#include "core/message_box_owner.h"
 #include "win32/w32_controls.h"
 #include <halvex/controls.h>
 #include <halvex/dialogs.h>
