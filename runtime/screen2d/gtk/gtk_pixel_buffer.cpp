@@ -77,7 +77,8 @@ bool copy_to_presented() {
   if (!b.presented || cairo_image_surface_get_width(b.presented) != width ||
       cairo_image_surface_get_height(b.presented) != height) {
     drop_surface(b.presented);
-    b.presented = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    // Opaque by contract: painting it is a copy, not a blend.
+    b.presented = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(b.presented) != CAIRO_STATUS_SUCCESS) {
       drop_surface(b.presented);
       return false;
@@ -120,6 +121,12 @@ void hvx_2d_render_raster(cairo_t* cr) {
   if (!b.presented_valid || !b.presented) return;
   cairo_set_source_surface(cr, b.presented, 0, 0);
   cairo_paint(cr);
+}
+
+bool hvx_2d_raster_covers(int width, int height) {
+  const PixelBuffer& b = buffer();
+  return b.presented_valid && b.presented && cairo_image_surface_get_width(b.presented) >= width &&
+         cairo_image_surface_get_height(b.presented) >= height;
 }
 
 extern "C" {

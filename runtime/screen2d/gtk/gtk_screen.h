@@ -78,6 +78,8 @@ void hvx_2d_remove_button_filter();
 void hvx_2d_raster_promote();  // part of the snapshot
 void hvx_2d_raster_destroy();  // screen teardown
 void hvx_2d_render_raster(cairo_t* cr);
+// The presented raster hides everything under it (it is opaque).
+bool hvx_2d_raster_covers(int width, int height);
 
 // Sprites as the renderer sees them.
 void hvx_2d_render_sprites(cairo_t* cr);

@@ -103,10 +103,12 @@ void hvx_2d_render_frame(cairo_t* cr, int width, int height) {
   hvx_2d_gtk_screen& screen = hvx_2d_screen();
   const hvx_2d_gtk_frame& frame = screen.presented;
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  set_colour(cr, frame.background);
-  cairo_set_operator(cr, screen.attached ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
-  cairo_rectangle(cr, 0, 0, width, height);
-  cairo_fill(cr);
+  if (!hvx_2d_raster_covers(width, height)) {
+    set_colour(cr, frame.background);
+    cairo_set_operator(cr, screen.attached ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_fill(cr);
+  }
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   hvx_2d_render_raster(cr);
   for (int32_t i = 0; i < frame.rects.count; ++i) {
