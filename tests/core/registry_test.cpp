@@ -8,7 +8,7 @@
 
 namespace {
 
-int dummy[4];
+void* dummy[4] = {};  // stand-ins for toolkit objects: aligned, and no object type
 
 TEST(WindowTable, HandlesCountUpAndTheFirstBecomesMain) {
   hvx_window_record* first = hvx_register_window(&dummy[0], nullptr);

@@ -2,7 +2,11 @@
 // no other window.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "gtk/canvas_window.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -52,7 +56,7 @@ TEST_P(UnopenedWindow, DoesNothing) {
   int32_t closed = hvx_openwindow(0, 0, 100, 100, 0, 0, "closed", nullptr);
   hvx_rect(closed, 0, 0, 10, 10, -1, 0xFF);
   hvx_closewindow(closed);
-  for (int32_t handle : {0, -1, 77777, closed}) GetParam().call(handle);
+  for (int32_t handle : {0, -1, 12345, INT_MIN, INT_MAX, closed}) GetParam().call(handle);
   // The open window's own state is untouched: default text colour and
   // place, pen width 1, white background.
   hvx_print_to_window(open.handle, "HH");
@@ -73,6 +77,42 @@ INSTANTIATE_TEST_SUITE_P(Canvas, UnopenedWindow, testing::ValuesIn(kStatements),
                          [](const testing::TestParamInfo<Statement>& info) {
                            return std::string(info.param.name);
                          });
+
+// Coordinates, sizes, pens and texts at the ends of their ranges draw what
+// fits (or nothing) on an open window: no fault, no cairo or GTK warning.
+TEST(CanvasBadInput, ExtremeArgumentsOnAnOpenWindowStayQuiet) {
+  hvxtest::ChildResult child = hvxtest::run_in_child([] {
+    CanvasWindow window;
+    const int32_t w = window.handle;
+    if (!window.show()) return 2;
+    hvx_rect(w, 0, 0, 1, 1, -1, -1);
+    if (!window.area_ready()) return 3;
+    const std::string mebibyte(size_t{1} << 20, 'c');
+    for (int32_t a : {INT_MIN, -1, 0, INT_MAX}) {
+      for (int32_t b : {INT_MIN, INT_MAX}) {
+        LINE(w, a, b, b, a, 0xFF0000);
+        CIRCLE(w, a, b, a, 0xFF0000, 0x00FF00);
+        CIRCLE(w, 50, 50, b, 0xFF0000, 0x00FF00);
+        hvx_rect(w, a, b, b, a, UINT32_MAX, 0xFF);
+        MOVE(w, a, b);
+        hvx_print_to_window(w, "\xff\xfe\xc3(");
+        FLOODFILL(w, a, b, 0xFF);
+        GETPIXEL(w, a, b);
+      }
+      SETLINESTYLE(w, a, a);
+      DRAWMODE(w, a);
+      FRONTPEN(w, static_cast<uint32_t>(a));
+      SETFONT(w, mebibyte.c_str(), a, a, a, 0);
+      LINE(w, 0, 10, 200, 10, 0xFF0000);
+    }
+    hvx_print_to_window(w, mebibyte.c_str());
+    hvx_print_to_window(w, "");
+    hvxtest::pump_events();
+    return 0;
+  });
+  EXPECT_EQ(child.exit_status, 0);
+  EXPECT_EQ(child.err, "");
+}
 
 TEST(CanvasHdc, GetHdcIsTheHandleOfAnOpenWindow) {
   CanvasWindow window;
