@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen2d/gtk/gtk_screen_diag.h"
+#include "screen2d/screen_clock.h"
 #include "screen_session.h"
 #include "support/child_process.h"
 
@@ -140,6 +141,27 @@ TEST(Diagnostics, TheLogWindowAloneWritesNothingToStderrPausesOnSigusr2AndTrims)
   });
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.err, "");
+}
+
+int64_t g_fake_us = 0;
+int64_t g_slept_ms = 0;
+
+TEST(Diagnostics, TheOpeningPauseIsCappedAt600Seconds) {
+  hvxtest::ChildResult result = hvxtest::run_in_child([] {
+    setenv("HVX_2D_DIAG_WINDOW", "1", 1);
+    setenv("HVX_2D_DIAG_PAUSE_MS", "900000", 1);
+    if (!open_screen()) return 3;
+    hvx_2d_set_clock([] { return g_fake_us; },
+                     [](int32_t ms) {
+                       g_slept_ms += ms;
+                       g_fake_us += static_cast<int64_t>(ms) * 1000;
+                     });
+    hvx_2d_diag_logf("first line\n");  // opens the window, then pauses once
+    int64_t first = g_slept_ms;
+    hvx_2d_diag_logf("second line\n");
+    return first == 600000 && g_slept_ms == first ? 0 : 4;
+  });
+  EXPECT_EQ(result.exit_status, 0);
 }
 
 }  // namespace

@@ -156,4 +156,22 @@ TEST(ScreenFrame, Colour200ReadsThePaletteOnlyAtDepth8) {
   EXPECT_EQ(shown(100, 100), kRed);
 }
 
+TEST(ScreenFrame, CircleRecordsAndThePumpCount) {
+  ASSERT_TRUE(open_screen());
+  FILLSCREEN(0);
+  CIRCLE(0, 10, 10, -5, kRed, kRed);  // radius 0: kept, never drawn
+  ELLIPSE(0, 20, 20, 1, 9, kRed, kGreen);
+  ELLIPSE(0, 20, 20, 8, 8, 0xFFFFFFFFu, kGreen);
+  const auto& circles = hvx_2d_screen().building.circles;
+  ASSERT_EQ(circles.count, 3);
+  EXPECT_EQ(circles.items[0].radius, 0);
+  EXPECT_EQ(circles.items[1].radius, 1);
+  EXPECT_EQ(circles.items[1].cy, 24);
+  EXPECT_EQ(circles.items[2].outline, 0u);  // -1 reads as 0
+  for (auto [value, count] : {std::pair{"4", 128}, {"600", 128}, {"8", 8}, {"512", 512}, {"x", 128}}) {
+    setenv("HVX_2D_BTN1_PUMP", value, 1);
+    EXPECT_EQ(hvx_2d_pump_count(), count) << value;
+  }
+}
+
 }  // namespace

@@ -159,4 +159,23 @@ TEST(TerminalFallback, NoTerminalAtAllGivesOneBlankKey) {
             "(non-interactive).\n");
 }
 
+TEST(TerminalFallback, AutomaticExitModeLeavesTheTerminalAlone) {
+  std::string shown;
+  int status = in_pty(
+      [] {
+        setenv("HVXC_2D_AUTOEXIT", "1", 1);
+        start_without_display();
+        TerminalState before = terminal_state();
+        CREATESCREEN(0, 0, 0, nullptr);
+        std::string first = GETKEY(), second = GETKEY();
+        std::printf("keys[%s][%s]\n", first.c_str(), second.c_str());
+        std::fflush(stdout);
+        return terminal_state() == before ? 0 : 30;
+      },
+      [&](int master) { shown = read_until(master, "]\n"); });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(shown.find("hvx: 2D stub"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("keys[ ][]"), std::string::npos) << shown;
+}
+
 }  // namespace

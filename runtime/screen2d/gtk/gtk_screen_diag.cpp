@@ -13,6 +13,7 @@
 #include "core/environment.h"
 #include "gtk/gtk_text.h"
 #include "gtk/gtk_toolkit.h"
+#include "screen2d/screen_clock.h"
 
 namespace {
 
@@ -52,10 +53,10 @@ bool to_stderr() { return level2() || hvx_env_on("HVX_2D_DIAG"); }
 
 // Waits while the toolkit keeps running.
 void wait_dispatching(long ms, int pass_ms) {
-  gint64 end = g_get_monotonic_time() + ms * 1000;
-  while (g_get_monotonic_time() < end) {
+  int64_t end = hvx_2d_now_us() + static_cast<int64_t>(ms) * 1000;
+  while (hvx_2d_now_us() < end) {
     if (hvx_gtk_toolkit_ready()) hvx_gtk_process_pending();
-    g_usleep(static_cast<gulong>(pass_ms) * 1000);
+    hvx_2d_sleep_ms(pass_ms);
   }
 }
 
