@@ -18,5 +18,6 @@
 #include <halvex/engine3d.h>
 #include <halvex/scene3d.h>
 #include <halvex/screen2d.h>
+#include <halvex/console.h>
 
 #endif

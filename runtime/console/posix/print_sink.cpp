@@ -1,0 +1,75 @@
+// PRINT's bytes on Linux: the standard output stream, or the terminal
+// descriptor itself while the session writes to it directly; code page 437
+// text as UTF-8 where a terminal shows it.
+#include "console/print_sink.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <halvex/console.h>
+
+#include "console/cp437.h"
+#include "console/posix/terminal_state.h"
+
+namespace {
+
+constexpr char erase_to_line_end[] = "\033[K";
+
+void put_bytes(const char* bytes, std::size_t length) {
+  if (length == 0) return;
+  if (hvx_console_using_tty_redir()) {
+    hvx_term_write(hvx_console_output_fd(), bytes, length);
+  } else {
+    std::fwrite(bytes, 1, length, stdout);
+  }
+}
+
+// HVX_CP437_UTF8 beginning with "1" translates, any other value does not;
+// unset, the text is translated when it goes to a terminal.
+bool translate_cp437() {
+  const char* setting = std::getenv("HVX_CP437_UTF8");
+  if (setting && *setting) return setting[0] == '1';
+  if (isatty(hvx_console_output_fd())) return true;
+  return std::getenv("TERM") && (isatty(STDOUT_FILENO) || isatty(STDERR_FILENO));
+}
+
+void put_translated(const char* text, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    unsigned char utf8[3];
+    const std::size_t count = hvx_cp437_utf8(static_cast<unsigned char>(text[i]), utf8);
+    for (std::size_t j = 0; j < count; ++j) hvx_print_put_byte(utf8[j]);
+  }
+}
+
+}  // namespace
+
+void hvx_print_put_byte(unsigned char byte) {
+  if (hvx_console_using_tty_redir()) {
+    hvx_term_write(hvx_console_output_fd(), reinterpret_cast<const char*>(&byte), 1);
+  } else {
+    std::putc(byte, stdout);
+  }
+}
+
+void hvx_print_put_text(const char* text, std::size_t length) { put_bytes(text, length); }
+
+void hvx_print_put_string(const char* text) {
+  if (!text) return;
+  const std::size_t length = std::strlen(text);
+  // Text without high bytes is the same either way: no need to decide.
+  if (hvx_cp437_has_high_bytes(text, length) && translate_cp437()) {
+    put_translated(text, length);
+  } else {
+    put_bytes(text, length);
+  }
+}
+
+void hvx_print_end(bool unfinished_line) {
+  if (!hvx_console_using_tty_redir()) std::fflush(stdout);
+  if (unfinished_line && hvx_console_tty_active && isatty(hvx_console_output_fd())) {
+    hvx_term_write(hvx_console_output_fd(), erase_to_line_end, sizeof erase_to_line_end - 1);
+  }
+}
