@@ -141,7 +141,11 @@ int TerminalChild::wait_exit(int timeout_ms) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      pump(0);
+      // The terminal may still be passing on the child's last bytes.
+      for (std::size_t seen = output_.size() + 1; seen != output_.size();) {
+        seen = output_.size();
+        pump(50);
+      }
       return status;
     }
     if (now_ms() >= deadline) return -1;
