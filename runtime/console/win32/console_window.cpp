@@ -18,6 +18,22 @@ void reopen_streams() {
   std::freopen("CONIN$", "r", stdin);
 }
 
+// The streams' own handles may be write-only or read-only, and a console
+// program's standard handles follow them; reading the screen buffer and the
+// modes needs both rights. The process's standard handles become
+// read-write handles of the console, kept until the process ends.
+void point_standard_handles_at_console() {
+  const DWORD shared = FILE_SHARE_READ | FILE_SHARE_WRITE;
+  const DWORD rights = GENERIC_READ | GENERIC_WRITE;
+  HANDLE out = CreateFileA("CONOUT$", rights, shared, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (out != INVALID_HANDLE_VALUE) {
+    SetStdHandle(STD_OUTPUT_HANDLE, out);
+    SetStdHandle(STD_ERROR_HANDLE, out);
+  }
+  HANDLE in = CreateFileA("CONIN$", rights, shared, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (in != INVALID_HANDLE_VALUE) SetStdHandle(STD_INPUT_HANDLE, in);
+}
+
 bool stdout_is_character_device() { return _isatty(_fileno(stdout)) != 0; }
 
 bool valid(HANDLE handle) { return handle && handle != INVALID_HANDLE_VALUE; }
@@ -51,6 +67,7 @@ void keys_one_at_a_time(HANDLE in) {
 
 void set_up_once() {
   attach_streams();
+  point_standard_handles_at_console();
   SetConsoleOutputCP(437);
   SetConsoleCP(437);
   if (HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE); valid(out)) shape_output(out);
