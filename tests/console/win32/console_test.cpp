@@ -112,6 +112,11 @@ TEST(ConsoleWin32ExitPause, DISABLED_ProgramAloneOnItsConsole) {
   hvx_init(1, argv);
   hvx_openconsole();
   hvx_print_str("done");
+  // A box byte as the console's code page shows it, then one translated to
+  // a wide character.
+  hvx_print_str(" \xB0");
+  _putenv_s("HVX_CP437_UTF8", "1");
+  hvx_print_str("\xC9");
   if (HANDLE go = inherited_handle("HVX_TEST_GO")) WaitForSingleObject(go, 60000);
   if (HANDLE pipe = inherited_handle("HVX_TEST_ERR")) {
     _dup2(_open_osfhandle(reinterpret_cast<intptr_t>(pipe), 0), _fileno(stderr));
@@ -185,6 +190,14 @@ class ProgramOnItsOwnConsole {
   std::string err_;
 };
 
+std::wstring screen_start(HANDLE out, DWORD length) {
+  std::wstring text(length, L' ');
+  DWORD read = 0;
+  ReadConsoleOutputCharacterW(out, text.data(), length, COORD{0, 0}, &read);
+  text.resize(read);
+  return text;
+}
+
 std::string screen_text(HANDLE out) {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!GetConsoleScreenBufferInfo(out, &info)) return "";
@@ -245,11 +258,19 @@ TEST(ConsoleWin32ExitPause, WaitsForAKeyOnAConsoleOfItsOwn) {
   HANDLE out = open_console("CONOUT$");
   EXPECT_TRUE(eventually([&] { return screen_text(out).rfind("done", 0) == 0; }))
       << "the cleared screen starts with the program's text";
+  EXPECT_TRUE(screen_start(out, 7) == L"done \u2591\u2554") << "box characters on the screen";
   CONSOLE_SCREEN_BUFFER_INFO info{};
   GetConsoleScreenBufferInfo(out, &info);
   EXPECT_EQ(GetConsoleOutputCP(), 437u);
   EXPECT_EQ(info.dwSize.X, 80);
   EXPECT_EQ(info.dwSize.Y, 32);
+  EXPECT_EQ(info.srWindow.Right - info.srWindow.Left + 1, 80);
+  EXPECT_EQ(info.srWindow.Bottom - info.srWindow.Top + 1, 30);
+  DWORD input_mode = 0;
+  HANDLE in_mode = open_console("CONIN$");
+  GetConsoleMode(in_mode, &input_mode);
+  CloseHandle(in_mode);
+  EXPECT_EQ(input_mode & (ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT), 0u);
   CloseHandle(out);
   FreeConsole();
 
