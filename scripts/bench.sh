@@ -10,12 +10,15 @@ preset=${1:-linux}
 cmake --preset "$preset" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build --preset "$preset" -j "$(halvex_jobs)"
 
-trap halvex_stop_xvfb EXIT
+cleanup() {
+  halvex_stop_wine
+  halvex_stop_xvfb
+}
+trap cleanup EXIT
 halvex_start_xvfb
 run=()
 if [ "$preset" = windows ]; then
   halvex_start_wine
-  trap 'wineserver -k; halvex_stop_xvfb' EXIT
   run=(wine)
 fi
 for bench in $(find "build/$preset/benchmarks" -maxdepth 2 -type f \( -name '*_bench' -o -name '*_bench.exe' \) | sort); do

@@ -34,27 +34,34 @@ HALVEX_LINUX_PACKAGES=(cmake ninja-build g++ pkg-config libgtk-3-dev libx11-dev 
   libassimp-dev libsquish-dev libstb-dev clang libclang-rt-dev)
 HALVEX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64)
 
-# Starts Xvfb on the first free display number from 90 and exports DISPLAY.
+# Starts Xvfb on a display number the server itself finds free (so that
+# runs at the same time never share one) and exports DISPLAY once it accepts
+# connections.
 halvex_start_xvfb() {
-  local n=90
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  local number_file number=
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   HALVEX_XVFB_PID=$!
-  export DISPLAY=":$n"
-  unset WAYLAND_DISPLAY
   local tries=0
-  until xdpyinfo >/dev/null 2>&1; do
+  until number=$(cat "$number_file") && [ -n "$number" ]; do
     tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$HALVEX_XVFB_PID" 2>/dev/null; then
-      echo "Xvfb did not start on $DISPLAY" >&2
+    if [ $tries -gt 200 ] || ! kill -0 "$HALVEX_XVFB_PID" 2>/dev/null; then
+      rm -f "$number_file"
+      echo "Xvfb did not start" >&2
       exit 1
     fi
-    sleep 0.1
+    sleep 0.05
   done
+  rm -f "$number_file"
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY
 }
 
 halvex_stop_xvfb() {
-  [ -n "${HALVEX_XVFB_PID:-}" ] && kill "$HALVEX_XVFB_PID" 2>/dev/null && wait "$HALVEX_XVFB_PID" 2>/dev/null
+  if [ -n "${HALVEX_XVFB_PID:-}" ]; then
+    kill "$HALVEX_XVFB_PID" 2>/dev/null || true
+    wait "$HALVEX_XVFB_PID" 2>/dev/null || true
+  fi
   HALVEX_XVFB_PID=
 }
 
@@ -65,7 +72,14 @@ halvex_start_wine() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   wineserver -p
+  HALVEX_WINE_STARTED=1
   [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+}
+
+# Ends the Wine server halvex_start_wine started, if it did.
+halvex_stop_wine() {
+  if [ -n "${HALVEX_WINE_STARTED:-}" ]; then wineserver -k 2>/dev/null || true; fi
+  HALVEX_WINE_STARTED=
 }
 
 halvex_jobs() { nproc 2>/dev/null || echo 2; }

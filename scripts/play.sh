@@ -18,9 +18,22 @@ halvex_start_xvfb
 echo "No display: running arcade on the virtual display $DISPLAY"
 build/linux/programs/arcade &
 game=$!
-sleep 4
+# The screenshot is taken once the game's window is on screen and drawn in.
+title="KORVALIX - written by the generator using hvxc"
 shot="$HALVEX_ROOT/build/arcade-screenshot.png"
-import -window root "$shot"
+drawn() {
+  xwininfo -name "$title" 2>/dev/null | grep -q "Map State: IsViewable" || return 1
+  import -window root "$shot" 2>/dev/null && [ "$(convert "$shot" -format %k info:)" -gt 2 ]
+}
+tries=0
+until drawn; do
+  tries=$((tries + 1))
+  if [ $tries -gt 200 ] || ! kill -0 "$game" 2>/dev/null; then
+    echo "The game's window did not appear" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 echo "Screenshot: $shot"

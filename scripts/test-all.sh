@@ -15,7 +15,7 @@ for preset in linux windows; do
 done
 
 cleanup() {
-  wineserver -k 2>/dev/null || true
+  halvex_stop_wine
   halvex_stop_xvfb
 }
 trap cleanup EXIT
