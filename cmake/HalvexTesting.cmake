@@ -34,8 +34,9 @@ function(halvex_add_test name)
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
     set_tests_properties(${name} PROPERTIES ${properties})
   else()
+    # Case names as the suite gives them, without the printed parameter.
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
   endif()
 endfunction()
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace {
 
 // Each case starts from an empty table, whatever ran before it.
@@ -107,15 +109,13 @@ TEST_P(Targets, TruncateToTheirSize) {
 }
 
 // Little-endian: the low bytes of the target are the ones written.
-INSTANTIATE_TEST_SUITE_P(Sizes, Targets,
-                         ::testing::Values(TargetCase{70000, 4, 70000u},
-                                           TargetCase{70000, 8, 70000u},
-                                           TargetCase{70000, 2, 0xAAAA0000u | 4464u},
-                                           TargetCase{-1, 2, 0xAAAAFFFFu},
-                                           TargetCase{300, 1, 0xAAAAAA00u | 44u},
-                                           TargetCase{300, 3, 0xAAAAAA00u | 44u},
-                                           TargetCase{300, 0, 0xAAAAAAAAu},
-                                           TargetCase{300, -4, 0xAAAAAAAAu}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Targets,
+    ::testing::Values(TargetCase{70000, 4, 70000u}, TargetCase{70000, 8, 70000u},
+                      TargetCase{70000, 2, 0xAAAA0000u | 4464u}, TargetCase{-1, 2, 0xAAAAFFFFu},
+                      TargetCase{300, 1, 0xAAAAAA00u | 44u}, TargetCase{300, 3, 0xAAAAAA00u | 44u},
+                      TargetCase{300, 0, 0xAAAAAAAAu}, TargetCase{300, -4, 0xAAAAAAAAu}),
+    hvxtest::CaseName());
 
 TEST_F(Data, FullTableIgnoresNewNamesButStillUpdatesOldOnes) {
   std::vector<std::string> names;

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "case_print.h"
+#include "support/case_name.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{4503599627370496.0, 4503599627370496.0, 4503599627370496.0},
                       RoundCase{-4503599627370495.5, -4503599627370496.0, -4503599627370495.0},
                       RoundCase{1e300, 1e300, 1e300}, RoundCase{-inf, -inf, -inf},
-                      RoundCase{inf, inf, inf}));
+                      RoundCase{inf, inf, inf}),
+    hvxtest::CaseName());
 
 TEST(Rounding, NanStaysNan) {
   EXPECT_TRUE(std::isnan(FLOOR(std::nan(""))));

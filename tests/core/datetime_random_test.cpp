@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "case_print.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{3, 10, 3, 10}, RangeCase{-2, 2, -2, 2}, RangeCase{0, 117, 0, 117},
                       RangeCase{7, 7, 7, 7},
                       RangeCase{INT32_MAX - 1, INT32_MAX, INT32_MAX - 1, INT32_MAX},
-                      RangeCase{INT32_MIN + 1, INT32_MIN + 3, INT32_MIN + 1, INT32_MIN + 3}));
+                      RangeCase{INT32_MIN + 1, INT32_MIN + 3, INT32_MIN + 1, INT32_MIN + 3}),
+    hvxtest::CaseName());
 
 TEST(Rand, NoPositiveBoundGivesZero) {
   EXPECT_EQ(RAND(0, HVX_RAND_ONE_BOUND), 0);
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Rnd,
                          ::testing::Values(RndCase{0, 0, 0, 0}, RndCase{5, 0, 0, 5},
                                            RndCase{2, -2, -2, 2}, RndCase{-2, 2, -2, 2},
                                            RndCase{-5, 0, -5, 0}, RndCase{3, 3, 3, 3},
-                                           RndCase{0.5, 0.25, 0.25, 0.5}));
+                                           RndCase{0.5, 0.25, 0.25, 0.5}),
+                         hvxtest::CaseName());
 
 TEST(Rnd, UsesTheWholeUnitInterval) {
   std::srand(3);

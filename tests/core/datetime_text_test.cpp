@@ -10,6 +10,7 @@
 
 #include "case_print.h"
 #include "core/wall_clock.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"yyy", "2626"}, PictureCase{"y", "26"}, PictureCase{"yyyyy", "202626"},
         PictureCase{"mm hh ss", "mm hh ss"}, PictureCase{"it''s", "its"}, PictureCase{"''", ""},
         PictureCase{"'dd MM' dd", "dd MM 05"}, PictureCase{"'unterminated dd", "unterminated dd"},
-        PictureCase{"D-m-Y", "D-m-Y"}));
+        PictureCase{"D-m-Y", "D-m-Y"}),
+    hvxtest::CaseName());
 
 TEST_F(PinnedClock, LongResultsStopAt255Bytes) {
   EXPECT_EQ(date(std::string(300, 'x').c_str()), std::string(255, 'x'));

@@ -1,12 +1,13 @@
 // Guarded and direct handler calls, and their trace lines.
+#include "core/handlers.h"
+
 #include <gtest/gtest.h>
+#include <halvex/program.h>
 
 #include <cstdlib>
 
-#include <halvex/program.h>
-
-#include "core/handlers.h"
 #include "core/program_state.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ struct TraceCase {
   const char* expected;
 };
 
+void PrintTo(const TraceCase& c, std::ostream* os) { *os << "HVX_TRACE " << c.value; }
+
 class Trace : public testing::TestWithParam<TraceCase> {};
 
 TEST_P(Trace, GuardedCallsTraceOnlyWhenSwitchedOn) {
@@ -74,7 +77,8 @@ TEST_P(Trace, GuardedCallsTraceOnlyWhenSwitchedOn) {
 
 INSTANTIATE_TEST_SUITE_P(Values, Trace,
                          testing::Values(TraceCase{"1", "hvx: handler enter\nhvx: handler leave\n"},
-                                         TraceCase{"0", ""}, TraceCase{"", ""}));
+                                         TraceCase{"0", ""}, TraceCase{"", ""}),
+                         hvxtest::CaseName());
 
 TEST(OpenWindowAssign, StoresOnceThenForgets) {
   int32_t w = 0;

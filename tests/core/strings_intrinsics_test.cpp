@@ -14,6 +14,7 @@
 #include <string>
 
 #include "case_print.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Using,
                                            UsingCase{"0x#", -7, "-7"}, UsingCase{"x###", 7, "7"},
                                            UsingCase{"##", 12345, "12345"},
                                            UsingCase{"#", INT32_MIN, "-2147483648"},
-                                           UsingCase{"##x##", 5, " 5"}));
+                                           UsingCase{"##x##", 5, " 5"}),
+                         hvxtest::CaseName());
 
 TEST(Using, ResultIntactUntilItsFourBuffersWrap) {
   const char* kept = USING("###", 1);
@@ -98,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Fill,
                          ::testing::Values(FillCase{3, "xyz", "   ", "xxx"},
                                            FillCase{2, nullptr, "  ", "  "},
                                            FillCase{2, "", "  ", "  "}, FillCase{0, "a", "", ""},
-                                           FillCase{INT32_MIN, "a", "", ""}));
+                                           FillCase{INT32_MIN, "a", "", ""}),
+                         hvxtest::CaseName());
 
 struct ReplaceCase {
   int32_t start;
@@ -134,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{3, INT32_MAX, "X", "HEX"},
                       ReplaceCase{INT32_MAX, INT32_MAX, "X", "HELLOX"},
                       ReplaceCase{INT32_MIN, INT32_MAX, "X", "X"},
-                      ReplaceCase{INT32_MIN, 1, "X", "XELLO"}));
+                      ReplaceCase{INT32_MIN, 1, "X", "XELLO"}),
+    hvxtest::CaseName());
 
 TEST(Replace, NullAddressDoesNothing) { EXPECT_EQ(REPLACE$(nullptr, 1, 1, "x"), nullptr); }
 

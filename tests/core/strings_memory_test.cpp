@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "case_print.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Table, New,
                                            NewCase{4194305, 4, 0}, NewCase{16777217, 0, 0},
                                            // Products that wrap in 32 bits to something small.
                                            NewCase{65536, 65536, 0}, NewCase{65537, 65537, 0},
-                                           NewCase{INT32_MAX, INT32_MAX, 0}));
+                                           NewCase{INT32_MAX, INT32_MAX, 0}),
+                         hvxtest::CaseName());
 
 TEST(Memory, NullBlocksAreIgnored) {
   hvx_delete(nullptr);

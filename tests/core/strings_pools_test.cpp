@@ -9,6 +9,7 @@
 
 #include "case_print.h"
 #include "core/string_pools.h"
+#include "support/case_name.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     Boundaries, AppendSize,
     ::testing::Values(SizeCase{0, Home::small_pool}, SizeCase{65535, Home::small_pool},
                       SizeCase{65536, Home::large_pool}, SizeCase{524287, Home::large_pool},
-                      SizeCase{524288, Home::heap}, SizeCase{2000000, Home::heap}));
+                      SizeCase{524288, Home::heap}, SizeCase{2000000, Home::heap}),
+    hvxtest::CaseName());
 
 TEST(AppendPool, NullCountsAsEmpty) {
   EXPECT_STREQ(hvx_append(nullptr, nullptr), "");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "case_print.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         SliceCase{"mid_string", hvx_mid_string, "HELLO", 2, INT32_MAX, "ELLO"},
         SliceCase{"mid_string", hvx_mid_string, "HELLO", 6, 1, ""},
         SliceCase{"mid_string", hvx_mid_string, "HELLO", INT32_MAX, 1, ""},
-        SliceCase{"mid_string", hvx_mid_string, nullptr, 1, 1, ""}));
+        SliceCase{"mid_string", hvx_mid_string, nullptr, 1, 1, ""}),
+    hvxtest::CaseName());
 
 struct CapCase {
   const char* name;
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SliceCap,
                                            CapCase{"mid", hvx_mid, 100, 0, 99},
                                            CapCase{"mid", hvx_mid, 100, 5000, 99},
                                            CapCase{"mid_string", hvx_mid_string, 100, -1, 99},
-                                           CapCase{"mid_string", hvx_mid_string, 100, 5000, 99}));
+                                           CapCase{"mid_string", hvx_mid_string, 100, 5000, 99}),
+                         hvxtest::CaseName());
 
 TEST(MidString, OneBufferOverwrittenByEachCall) {
   const char* first = hvx_mid_string("HELLO", 1, 2);
@@ -123,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Ltrim,
                          ::testing::Values(TrimCase{"abc", "abc"},
                                            TrimCase{" \t\n\v\f\rabc ", "abc "},
                                            TrimCase{"  a b", "a b"}, TrimCase{"   ", ""},
-                                           TrimCase{"", ""}, TrimCase{"\xa0x", "\xa0x"}));
+                                           TrimCase{"", ""}, TrimCase{"\xa0x", "\xa0x"}),
+                         hvxtest::CaseName());
 
 TEST(Ltrim, NullGivesTheSharedEmptyString) { EXPECT_EQ(hvx_ltrim(nullptr), hvx_empty_str); }
 

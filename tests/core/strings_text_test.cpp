@@ -10,6 +10,7 @@
 #include <string>
 
 #include "case_print.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"abc", "c", INT32_MAX, 0}, FindCase{"abc", "a", 0, 1},
                       FindCase{"abc", "a", INT32_MIN, 1}, FindCase{"abc", "x", 1, 0},
                       FindCase{"abc", "", 1, 0}, FindCase{"abc", nullptr, 1, 0},
-                      FindCase{nullptr, "a", 1, 0}, FindCase{"", "a", 1, 0}));
+                      FindCase{nullptr, "a", 1, 0}, FindCase{"", "a", 1, 0}),
+    hvxtest::CaseName());
 
 struct ValCase {
   const char* text;
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Val,
                          ::testing::Values(ValCase{"42", 42}, ValCase{"  -12.5e1xyz", -125},
                                            ValCase{"+3.25", 3.25}, ValCase{".5", 0.5},
                                            ValCase{"abc", 0}, ValCase{"", 0}, ValCase{nullptr, 0},
-                                           ValCase{"7 8", 7}));
+                                           ValCase{"7 8", 7}),
+                         hvxtest::CaseName());
 
 struct NumberCase {
   double number;
@@ -106,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{1234.5678, 3, "1234.568"}, NumberCase{0.5, 3, "0.500"},
                       NumberCase{1e15, 0, "1000000000000000"},
                       NumberCase{9007199254740991.0, 0, "9007199254740991"},
-                      NumberCase{1e20, 0, "100000000000000000000"}));
+                      NumberCase{1e20, 0, "100000000000000000000"}),
+    hvxtest::CaseName());
 
 // Whole numbers skip the formatter; they must still print exactly as the
 // fixed-point conversion would.
@@ -174,7 +178,8 @@ TEST_P(Chr, KeepsTheLowByte) { EXPECT_STREQ(hvx_chr(GetParam().code), GetParam()
 INSTANTIATE_TEST_SUITE_P(Table, Chr,
                          ::testing::Values(ChrCase{65, "A"}, ChrCase{0, ""}, ChrCase{256, ""},
                                            ChrCase{0x141, "A"}, ChrCase{-1, "\xff"},
-                                           ChrCase{233, "\xe9"}));
+                                           ChrCase{233, "\xe9"}),
+                         hvxtest::CaseName());
 
 struct BaseCase {
   uint32_t value;
@@ -203,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BaseCase{0xffffffffu, 2, "11111111111111111111111111111111"},
                       BaseCase{0xffffffffu, 16, "ffffffff"},
                       BaseCase{0x80000000u, 10, "2147483648"}, BaseCase{5, 1, nullptr},
-                      BaseCase{5, 17, nullptr}, BaseCase{5, 0, nullptr}, BaseCase{5, -2, nullptr}));
+                      BaseCase{5, 17, nullptr}, BaseCase{5, 0, nullptr}, BaseCase{5, -2, nullptr}),
+    hvxtest::CaseName());
 
 }  // namespace

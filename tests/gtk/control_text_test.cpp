@@ -297,9 +297,16 @@ TEST_P(HostileFace, CannotRewriteTheWidgetsStyle) {
   pango_font_description_free(font);
 }
 
+std::string hostile_face_name(const testing::TestParamInfo<const char*>& info) {
+  const char* names[] = {"quote_ends_the_rule", "escaped_quote_ends_it", "trailing_backslash",
+                         "quote_opens_a_rule"};
+  return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Faces, HostileFace,
                          testing::Values("x\"; color: red; }", "x\\\"; color: red; } * { x",
-                                         "x\\", "\"} label { color: red; } x { \""));
+                                         "x\\", "\"} label { color: red; } x { \""),
+                         hostile_face_name);
 
 TEST(Colours, ReadBackFromTheScreen) {
   ControlWindow window;

@@ -2,14 +2,14 @@
 // state GETKEYSTATE reports and message 256 at the main window.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <halvex/input.h>
+#include <halvex/window.h>
 
 #include <string>
 #include <vector>
 
-#include <halvex/input.h>
-#include <halvex/window.h>
-
 #include "gtk/gtk_key_map.h"
+#include "support/case_name.h"
 #include "support/gtk_session.h"
 #include "support/x11_display.h"
 
@@ -138,6 +138,8 @@ struct OldCodeCase {
   int32_t code, vk;
 };
 
+void PrintTo(const OldCodeCase& c, std::ostream* os) { *os << c.code << " is " << c.vk; }
+
 class OldKeyCodes : public testing::TestWithParam<OldCodeCase> {};
 
 TEST_P(OldKeyCodes, ReadTheStateOfTheirVirtualKey) {
@@ -154,12 +156,15 @@ INSTANTIATE_TEST_SUITE_P(Table, OldKeyCodes,
                                          OldCodeCase{200, 38}, OldCodeCase{201, 33},
                                          OldCodeCase{203, 37}, OldCodeCase{205, 39},
                                          OldCodeCase{208, 40}, OldCodeCase{209, 34},
-                                         OldCodeCase{65, 65}, OldCodeCase{32, 32}));
+                                         OldCodeCase{65, 65}, OldCodeCase{32, 32}),
+                         hvxtest::CaseName());
 
 struct MapCase {
   guint keyval;
   int32_t vk;
 };
+
+void PrintTo(const MapCase& c, std::ostream* os) { *os << gdk_keyval_name(c.keyval); }
 
 class KeyMap : public testing::TestWithParam<MapCase> {};
 
@@ -171,16 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, KeyMap,
     testing::Values(MapCase{GDK_KEY_space, 32}, MapCase{GDK_KEY_0, 48}, MapCase{GDK_KEY_9, 57},
                     MapCase{GDK_KEY_A, 65}, MapCase{GDK_KEY_Z, 90}, MapCase{GDK_KEY_a, 65},
-                    MapCase{GDK_KEY_z, 90}, MapCase{GDK_KEY_Escape, 27},
-                    MapCase{GDK_KEY_Left, 37}, MapCase{GDK_KEY_Up, 38}, MapCase{GDK_KEY_Right, 39},
-                    MapCase{GDK_KEY_Down, 40}, MapCase{GDK_KEY_KP_Left, 100},
-                    MapCase{GDK_KEY_KP_4, 100}, MapCase{GDK_KEY_KP_Down, 98},
-                    MapCase{GDK_KEY_KP_2, 98}, MapCase{GDK_KEY_KP_Page_Down, 99},
-                    MapCase{GDK_KEY_KP_3, 99}, MapCase{GDK_KEY_KP_End, 97},
-                    MapCase{GDK_KEY_KP_1, 97}, MapCase{GDK_KEY_KP_Begin, 101},
-                    MapCase{GDK_KEY_KP_5, 101}, MapCase{GDK_KEY_Shift_L, 0},
-                    MapCase{GDK_KEY_F1, 0}, MapCase{GDK_KEY_Return, 0},
+                    MapCase{GDK_KEY_z, 90}, MapCase{GDK_KEY_Escape, 27}, MapCase{GDK_KEY_Left, 37},
+                    MapCase{GDK_KEY_Up, 38}, MapCase{GDK_KEY_Right, 39}, MapCase{GDK_KEY_Down, 40},
+                    MapCase{GDK_KEY_KP_Left, 100}, MapCase{GDK_KEY_KP_4, 100},
+                    MapCase{GDK_KEY_KP_Down, 98}, MapCase{GDK_KEY_KP_2, 98},
+                    MapCase{GDK_KEY_KP_Page_Down, 99}, MapCase{GDK_KEY_KP_3, 99},
+                    MapCase{GDK_KEY_KP_End, 97}, MapCase{GDK_KEY_KP_1, 97},
+                    MapCase{GDK_KEY_KP_Begin, 101}, MapCase{GDK_KEY_KP_5, 101},
+                    MapCase{GDK_KEY_Shift_L, 0}, MapCase{GDK_KEY_F1, 0}, MapCase{GDK_KEY_Return, 0},
                     MapCase{GDK_KEY_exclam, 0}, MapCase{GDK_KEY_KP_6, 0},
-                    MapCase{GDK_KEY_EuroSign, 0}));
+                    MapCase{GDK_KEY_EuroSign, 0}),
+    hvxtest::CaseName());
 
 }  // namespace
