@@ -9,6 +9,7 @@
 #include <halvex/controls.h>
 #include <halvex/dialogs.h>
 #include <halvex/menus.h>
+#include <halvex/printing.h>
 #include <halvex/strings.h>
 #include <halvex/datetime.h>
 #include <halvex/files.h>

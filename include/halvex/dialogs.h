@@ -32,12 +32,6 @@ const char* filerequest(const char* title, int32_t window, int32_t open, const c
 const char* FONTREQUEST(int32_t window, int32_t* size, int32_t* weight, int32_t* italic,
                         int32_t* extra);
 int32_t hvx_confirm_save_changes(int32_t window, const char* text);
-/* Windows' own headers take these two names for their print dialog, so
- * they are declared for the other builds only (every build has them). */
-#ifndef _WIN32
-int32_t PrintDlg(void);
-int32_t PRINTDLG(void);
-#endif
 
 #ifdef __cplusplus
 }

@@ -25,3 +25,9 @@ void hvx_backend_dismiss_loading_window();
 
 // Centres an open window on the screen.
 void hvx_backend_centre_window(int32_t window);
+
+class hvx_print_text;
+
+// Runs the print dialog for the text's pages: 0 when the user printed,
+// else -1.
+int32_t hvx_backend_print_text(const hvx_print_text& text);

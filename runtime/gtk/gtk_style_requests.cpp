@@ -74,8 +74,4 @@ hvx_colour COLORREQUEST(int32_t window, hvx_colour colour) {
   return result;
 }
 
-// Print dialogs are stubs: nothing is shown.
-int32_t PrintDlg(void) { return 0; }
-int32_t PRINTDLG(void) { return 0; }
-
 }  // extern "C"

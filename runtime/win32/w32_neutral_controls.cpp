@@ -83,7 +83,5 @@ const char* FONTREQUEST(int32_t, int32_t* size, int32_t* weight, int32_t* italic
   store(extra, 0);
   return kDefaultFace;
 }
-int32_t PrintDlg(void) { return 0; }
-int32_t PRINTDLG(void) { return 0; }
 
 }  // extern "C"
