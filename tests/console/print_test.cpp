@@ -224,4 +224,34 @@ TEST(ConsoleInput, InASessionReturnsWhatWasTypedWithoutWaiting) {
   EXPECT_EQ(child.output().find(enter_bytes), 0u);
 }
 
+// A terminal that takes its output slowly: the session's keyboard is
+// non-blocking, and so is the output that shares its terminal, yet every
+// byte of every PRINT arrives.
+TEST(ConsolePrint, ASlowTerminalLosesNothingInASession) {
+  constexpr int items = 400;
+  const std::string item(500, 'p');
+  TerminalChild child([&] {
+    hvx_openconsole();
+    TerminalChild::report("printing");
+    for (int i = 0; i < items; ++i) {
+      hvx_print_str(item.c_str());
+      hvx_print_newline();
+    }
+    hvx_print_str("end");
+    hvx_closeconsole();
+    return 0;
+  });
+  ASSERT_EQ(child.next_report(), "printing");
+  // The terminal reads nothing for a while, so the child finds it full.
+  usleep(300000);
+  ASSERT_TRUE(child.wait_for("end\033[K", 20000));
+  std::size_t count = 0;
+  for (auto at = child.output().find(item); at != std::string::npos;
+       at = child.output().find(item, at + item.size())) {
+    ++count;
+  }
+  EXPECT_EQ(count, static_cast<std::size_t>(items));
+  EXPECT_EQ(child.wait_exit(), 0);
+}
+
 }  // namespace

@@ -18,13 +18,38 @@ namespace {
 
 constexpr char erase_to_line_end[] = "\033[K";
 
+// A call's bytes when they do not go through the standard stream.
+char pending[256];
+std::size_t pending_length = 0;
+
+// While the keyboard is raw its descriptor is non-blocking, and a
+// terminal's output descriptors usually share that state: the standard
+// stream would drop what a slow terminal cannot take at once. So then, as
+// when the session writes to the terminal directly, a call's bytes gather
+// here and go out with writes that wait for room.
+bool writes_directly() {
+  return hvx_console_using_tty_redir() || g_terminal.stdin_raw_active;
+}
+
+void write_pending() {
+  if (pending_length == 0) return;
+  hvx_term_write(hvx_console_output_fd(), pending, pending_length);
+  pending_length = 0;
+}
+
 void put_bytes(const char* bytes, std::size_t length) {
   if (length == 0) return;
-  if (hvx_console_using_tty_redir()) {
-    hvx_term_write(hvx_console_output_fd(), bytes, length);
-  } else {
+  if (!writes_directly()) {
     std::fwrite(bytes, 1, length, stdout);
+    return;
   }
+  if (pending_length + length > sizeof pending) write_pending();
+  if (length >= sizeof pending) {
+    hvx_term_write(hvx_console_output_fd(), bytes, length);
+    return;
+  }
+  std::memcpy(pending + pending_length, bytes, length);
+  pending_length += length;
 }
 
 // HVX_CP437_UTF8 beginning with "1" translates, any other value does not;
@@ -47,8 +72,8 @@ void put_translated(const char* text, std::size_t length) {
 }  // namespace
 
 void hvx_print_put_byte(unsigned char byte) {
-  if (hvx_console_using_tty_redir()) {
-    hvx_term_write(hvx_console_output_fd(), reinterpret_cast<const char*>(&byte), 1);
+  if (writes_directly()) {
+    put_bytes(reinterpret_cast<const char*>(&byte), 1);
   } else {
     std::putc(byte, stdout);
   }
@@ -68,7 +93,9 @@ void hvx_print_put_string(const char* text) {
 }
 
 void hvx_print_end(bool unfinished_line) {
+  // What the program wrote to the stream itself comes first.
   if (!hvx_console_using_tty_redir()) std::fflush(stdout);
+  write_pending();
   if (unfinished_line && hvx_console_tty_active && isatty(hvx_console_output_fd())) {
     hvx_term_write(hvx_console_output_fd(), erase_to_line_end, sizeof erase_to_line_end - 1);
   }
