@@ -75,16 +75,79 @@ int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char
                             int32_t y, int32_t width, int32_t height, uint32_t style,
                             uint32_t ex_style, int32_t id);
 
-/* The status-bar and edit commands; an id above 65535 that points at
-   readable memory is read through, any other value is the id itself. */
+#endif
+
+/* Control commands: status bars, list views, text views and edits.
+   Operands that may be numbers or addresses are probed before they are read:
+   - id: 1 to 65535 and negative values are the id, 0 is -1; any other value
+     is the address of an int32 id when those four bytes are readable, else
+     its low 32 bits are the id (so an id from 65536 up that happens to be a
+     readable address is read through).
+   - a text operand is the address of a string variable when it is
+     pointer-aligned and its eight bytes are readable and hold a non-null
+     user-space address where a whole NUL-terminated string is readable;
+     otherwise it is the text, read only up to its NUL, or no text when that
+     is unreadable. Where a command takes `value` or `data`, `value` serves
+     as the text when it is readable as one, else `data`. (A text of at most
+     six bytes followed by zeros that spells such an address is taken for a
+     variable.)
+   - the status bar's right edges: an int32 array of at most 32 entries,
+     read only when all of it is readable.
+   Receiving buffers cannot be checked: 255 bytes for command 6 and the size
+   operand of command 11 are the contract; nothing is written past them and
+   texts are cut on UTF-8 character boundaries. Windows: status bars and
+   command 9 only. */
 intptr_t CONTROLCMD(int32_t window, intptr_t id, int32_t command, int32_t index, intptr_t value,
                     char* data);
-int32_t ISSELECTED(int32_t window, int32_t id, int32_t index);
-char* SETFOCUS(int32_t window, int32_t id);
-void GETSCROLLRANGE(int32_t window, int32_t id, int32_t* minimum, int32_t* maximum);
-int32_t GetState(int32_t window, int32_t id);
+void hvx_controlcmd(void);
+
+/* Combo boxes, buttons, scroll bars and list selection. Program changes
+   raise no notification. Windows: neutral answers (ISSELECTED reads a list
+   box's selection, SETFOCUS focuses). */
+void AddString(int32_t window, int32_t id, const char* text);
+void SetSelected(int32_t window, int32_t id, int32_t index);
 int32_t GetSelected(int32_t window, int32_t id);
-#endif
+void SetState(int32_t window, int32_t id, int32_t state);
+int32_t GetState(int32_t window, int32_t id);
+/* 1 when item index of a list view (tree or text form) is selected. */
+int32_t ISSELECTED(int32_t window, int32_t id, int32_t index);
+/* Returns a newly allocated empty string. */
+char* SETFOCUS(int32_t window, int32_t id);
+int32_t GETSCROLLPOS(int32_t window, int32_t id);
+int32_t GETTHUMBPOS(int32_t window, int32_t id);
+void SETSCROLLPOS(int32_t window, int32_t id, int32_t position);
+/* The range becomes minimum .. max(minimum, maximum). */
+void SETSCROLLRANGE(int32_t window, int32_t id, int32_t minimum, int32_t maximum);
+void GETSCROLLRANGE(int32_t window, int32_t id, int32_t* minimum, int32_t* maximum);
+
+/* Text-view messages 11, 1025, 1051, 1093, 1211, 1230, 1245 and 1246. With
+   id 0, target is a handle-table index, else a window handle. */
+intptr_t hvx_gtk_sendmessage(intptr_t target, int32_t message, intptr_t wparam, intptr_t lparam,
+                             int32_t id);
+
+/* Notebooks of text pages, by widget handle (GetControlWidget); null and
+   wrong-typed widgets are ignored. Pages of notebook 200 answer to their
+   identifiers as control ids. Windows: neutral answers. */
+typedef void (*hvx_page_tab_callback)(void* button, void* user_data);
+void hvx_gtk_set_pgident(void* page, int32_t identifier);
+/* Gives a page its tab (title and an "X" button calling callback); a page
+   not yet in any container joins the notebook as its last page. */
+void hvx_gtk_notebook_set_page_tab(void* notebook, void* page, const char* title,
+                                   hvx_page_tab_callback callback, void* user_data);
+void hvx_notebook_focus_page(void* notebook, int32_t index);
+/* The page text, cut at 63999 bytes, in a buffer the next call overwrites. */
+const char* GetTextFromNotebookPage(void* page);
+int32_t LoadTextIntoPageWidget(void* page, const char* text, int32_t length);
+int32_t IsPageDirty(void* page);
+void SetPageDirty(void* page, int32_t flag);
+void ConnectBufferModified(void* buffer, void* page);
+void DisconnectBufferModified(void* page);
+void hvx_notebook_set_show_tabs(void* notebook, int32_t flag);
+void hvx_notebook_set_show_border(void* notebook, int32_t flag);
+void hvx_notebook_set_scrollable(void* notebook, int32_t flag);
+/* 0 left, 1 right, 2 top, 3 bottom; other values change nothing. */
+void hvx_notebook_set_tab_pos(void* notebook, int32_t position);
+void hvx_debug_notebook(void* notebook);
 
 #ifdef __cplusplus
 }

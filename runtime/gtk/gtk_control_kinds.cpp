@@ -4,6 +4,7 @@
 
 #include "gtk/gtk_control.h"
 #include "gtk/gtk_image_file.h"
+#include "gtk/gtk_listview.h"
 #include "gtk/gtk_page_text_view.h"
 #include "gtk/gtk_style.h"
 
@@ -41,6 +42,7 @@ GtkWidget* build_tree_list(int32_t id) {
   GtkListStore* store = gtk_list_store_newv(HVX_LIST_COLUMNS, types);
   GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
   g_object_unref(store);
+  hvx_gtk_configure_tree_list(GTK_TREE_VIEW(view));
   GtkTreeSelection* selection = gtk_tree_view_get_selection(GTK_TREE_VIEW(view));
   g_signal_connect(selection, "changed", G_CALLBACK(hvx_gtk_listview_sel_changed_cb), id_data(id));
   g_signal_connect(view, "row-activated", G_CALLBACK(hvx_gtk_listview_row_activated_cb),
@@ -52,11 +54,10 @@ GtkWidget* build_tree_list(int32_t id) {
 
 GtkWidget* build_line_list(int32_t id) {
   GtkWidget* view = gtk_text_view_new();
-  gtk_text_view_set_editable(GTK_TEXT_VIEW(view), FALSE);
-  gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(view), FALSE);
   g_signal_connect(view, "button-press-event", G_CALLBACK(hvx_gtk_lv_text_button_press_cb),
                    id_data(id));
   GtkWidget* scrolled = scrolled_around(view);
+  hvx_gtk_configure_line_list(scrolled, GTK_TEXT_VIEW(view));
   g_object_set_data(G_OBJECT(scrolled), HVX_KEY_TEXT_VIEW, view);
   g_object_set_data(G_OBJECT(scrolled), HVX_KEY_LV_TEXTVIEW, view);
   return scrolled;
@@ -272,6 +273,8 @@ GtkWidget* hvx_gtk_build_detached_control(int32_t type, const char* text, int32_
   int kind = type == HVX_CTL_RICHEDIT2 || type == HVX_CTL_LISTVIEW2 ? type
                                                                    : hvx_gtk_control_kind(type);
   switch (kind) {
+    case HVX_CTL_RICHEDIT:
+    case HVX_CTL_RICHEDIT2: return build_rich_edit(text, style);  // pages of notebooks
     case HVX_CTL_BUTTON:
     case HVX_CTL_CHECKBOX: return build_button(kind, text, false);
     case HVX_CTL_EDIT: return build_edit(text, style, 0, false);

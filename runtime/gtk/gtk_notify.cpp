@@ -5,6 +5,7 @@
 #include "core/handlers.h"
 #include "core/window_table.h"
 #include "gtk/gtk_control.h"
+#include "gtk/gtk_listview.h"
 
 int s_hvx_suppress_entry_changed = 0;
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int HVX_EN_CHANGE = 0x300;
 constexpr int HVX_NM_CLICK = -101;
 constexpr int HVX_NM_ACTIVATE = -3;
-constexpr char HVX_LV_SEL[] = "hvx-lv-sel";
 
 // fill sets the message's other variables once a window will hear it.
 template <typename Fill>
@@ -41,14 +41,6 @@ GtkWidget* enclosing_scrolled(GtkWidget* view) {
   return view;
 }
 
-GtkTextTag* selection_tag(GtkTextBuffer* buffer) {
-  GtkTextTagTable* table = gtk_text_buffer_get_tag_table(buffer);
-  GtkTextTag* tag = gtk_text_tag_table_lookup(table, HVX_LV_SEL);
-  if (tag) return tag;
-  return gtk_text_buffer_create_tag(buffer, HVX_LV_SEL, "background", "#3584e4", "foreground",
-                                    "#ffffff", nullptr);
-}
-
 void select_line_at(GtkTextView* view, const GdkEventButton* event) {
   GtkTextWindowType type = gtk_text_view_get_window_type(view, event->window);
   if (type == GTK_TEXT_WINDOW_PRIVATE) type = GTK_TEXT_WINDOW_WIDGET;
@@ -58,15 +50,7 @@ void select_line_at(GtkTextView* view, const GdkEventButton* event) {
   GtkTextIter start;
   gtk_text_view_get_line_at_y(view, &start, by, nullptr);
   int line = gtk_text_iter_get_line(&start);
-  GtkTextIter end = start;
-  if (!gtk_text_iter_ends_line(&end)) gtk_text_iter_forward_to_line_end(&end);
-  GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
-  GtkTextTag* tag = selection_tag(buffer);
-  GtkTextIter all_start, all_end;
-  gtk_text_buffer_get_bounds(buffer, &all_start, &all_end);
-  gtk_text_buffer_remove_tag(buffer, tag, &all_start, &all_end);
-  gtk_text_buffer_apply_tag(buffer, tag, &start, &end);
-  g_object_set_data(G_OBJECT(buffer), HVX_LV_SEL, GINT_TO_POINTER(line));
+  hvx_gtk_lv_select_line(gtk_text_view_get_buffer(view), line);
 }
 
 }  // namespace

@@ -4,12 +4,16 @@ namespace {
 
 constexpr char HVX_PAGE_TEXT_VIEW[] = "HVX_PAGE_TEXT_VIEW";
 
-GtkWidget* first_text_view(GtkWidget* widget) {
-  if (GTK_IS_TEXT_VIEW(widget)) return widget;
+// The first text view depth-first, of buffer when one is given.
+GtkWidget* first_text_view(GtkWidget* widget, GtkTextBuffer* buffer = nullptr) {
+  if (GTK_IS_TEXT_VIEW(widget) &&
+      (!buffer || gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget)) == buffer))
+    return widget;
   if (!GTK_IS_CONTAINER(widget)) return nullptr;
   GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
   GtkWidget* found = nullptr;
-  for (GList* l = children; l && !found; l = l->next) found = first_text_view(GTK_WIDGET(l->data));
+  for (GList* l = children; l && !found; l = l->next)
+    found = first_text_view(GTK_WIDGET(l->data), buffer);
   g_list_free(children);
   return found;
 }
@@ -53,6 +57,14 @@ GtkWidget* hvx_page_get_text_view(GtkWidget* page) {
   if (!GTK_IS_WIDGET(page)) return nullptr;
   if (GtkWidget* view = cached_view(page)) return view;
   GtkWidget* view = first_text_view(page);
+  cache_view(page, view);
+  return view;
+}
+
+GtkWidget* hvx_page_find_text_view_of_buffer(GtkWidget* page, GtkTextBuffer* buffer) {
+  GtkWidget* view = hvx_page_get_text_view(page);
+  if (view && gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)) == buffer) return view;
+  view = first_text_view(page, buffer);
   cache_view(page, view);
   return view;
 }

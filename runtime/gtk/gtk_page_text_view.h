@@ -6,6 +6,9 @@
 // The page's first text view (cached on the page), or null.
 GtkWidget* hvx_page_get_text_view(GtkWidget* page);
 
+// The page's text view showing buffer (cached on the page), or null.
+GtkWidget* hvx_page_find_text_view_of_buffer(GtkWidget* page, GtkTextBuffer* buffer);
+
 // Focuses the page's text view from an idle callback.
 void hvx_gtk_focus_page_later(GtkWidget* page);
 

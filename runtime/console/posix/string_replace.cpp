@@ -5,12 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/readable_memory.h"
+#include "core/operand_rules.h"
 
 namespace {
-
-// Highest user-space address plus one on x86-64 and AArch64 (48-bit).
-constexpr uintptr_t user_space_end = uintptr_t{1} << 47;
 
 struct replacement_text {
   const char* text;
@@ -18,22 +15,10 @@ struct replacement_text {
 };
 
 // The replacement arrives either as the text itself or as the address of a
-// string variable holding it. It is taken as a variable only when the
-// argument is pointer-aligned, its first eight bytes can be read without
-// faulting, and they hold a non-null user-space address at which a whole
-// string can be read; anything else is text. So a short text at the end of
-// a page is never read past, and a text whose bytes spell no readable
-// address is never misread; nothing faults on the way.
+// string variable holding it; an unreadable one inserts nothing.
 replacement_text replacement_of(const void* argument) {
-  if (!argument) return {"", 0};
-  const char* text = static_cast<const char*>(argument);
-  uintptr_t held = 0;
-  if (reinterpret_cast<uintptr_t>(argument) % alignof(const char*) == 0 &&
-      hvx_read_own_memory(argument, &held, sizeof held) && held != 0 && held < user_space_end) {
-    replacement_text variable{reinterpret_cast<const char*>(held), 0};
-    if (hvx_measure_own_string(variable.text, &variable.length)) return variable;
-  }
-  return {text, std::strlen(text)};
+  const char* text = hvx_operand_text(reinterpret_cast<uintptr_t>(argument));
+  return text ? replacement_text{text, std::strlen(text)} : replacement_text{"", 0};
 }
 
 }  // namespace
