@@ -140,6 +140,8 @@ const char* GetTextFromNotebookPage(void* page);
 int32_t LoadTextIntoPageWidget(void* page, const char* text, int32_t length);
 int32_t IsPageDirty(void* page);
 void SetPageDirty(void* page, int32_t flag);
+/* Watches a text buffer (or the text view of a widget) for the page's
+   modified flag. */
 void ConnectBufferModified(void* buffer, void* page);
 void DisconnectBufferModified(void* page);
 void hvx_notebook_set_show_tabs(void* notebook, int32_t flag);

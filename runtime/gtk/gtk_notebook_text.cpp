@@ -85,6 +85,11 @@ void SetPageDirty(void* page, int32_t flag) {
 
 void ConnectBufferModified(void* buffer, void* page) {
   GtkWidget* widget = page_or_null(page);
+  // Programs hold widget handles only: a text view or page stands for its buffer.
+  if (GTK_IS_WIDGET(buffer)) {
+    GtkWidget* view = hvx_page_get_text_view(GTK_WIDGET(buffer));
+    buffer = view ? gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)) : nullptr;
+  }
   if (!widget || !GTK_IS_TEXT_BUFFER(buffer)) return;
   DisconnectBufferModified(widget);
   gulong handler = g_signal_connect(buffer, "changed", G_CALLBACK(buffer_changed), widget);
