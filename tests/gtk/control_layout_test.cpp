@@ -304,9 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DetachedCase{"combo", 132, gtk_combo_box_text_get_type},
                     DetachedCase{"tab", 90, gtk_notebook_get_type},
                     DetachedCase{"radio_is_label", 86, gtk_label_get_type},
-                    DetachedCase{"rich_edit_alt_is_label", 136, gtk_label_get_type},
+                    DetachedCase{"rich_edit_alt_is_text_page", 136, gtk_scrolled_window_get_type},
                     DetachedCase{"code_93_is_box", 93, gtk_box_get_type},
-                    DetachedCase{"rich_edit_is_box", 10, gtk_box_get_type},
+                    DetachedCase{"rich_edit_is_text_page", 10, gtk_scrolled_window_get_type},
                     DetachedCase{"status_bar_is_box", 12, gtk_box_get_type}),
     [](const auto& info) { return std::string(info.param.name); });
 
