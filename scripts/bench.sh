@@ -23,5 +23,7 @@ if [ "$preset" = windows ]; then
 fi
 for bench in $(find "build/$preset/benchmarks" -maxdepth 2 -type f \( -name '*_bench' -o -name '*_bench.exe' \) | sort); do
   echo "== $bench"
-  "${run[@]}" "$bench" --benchmark_counters_tabular=true
+  # Medians (with mean and spread) of five repetitions, not single runs.
+  "${run[@]}" "$bench" --benchmark_counters_tabular=true --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true
 done

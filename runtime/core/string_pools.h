@@ -21,10 +21,16 @@ inline void hvx_note_result(const char* text, std::size_t length) {
   g_hvx_latest_result = {text, length};
 }
 
+// Short texts (the usual pieces of a line) are measured in place, without a
+// call into the C library.
 inline std::size_t hvx_text_length(const char* text) {
   const hvx_latest_result& latest = g_hvx_latest_result;
   if (text == latest.text && text[latest.length] == '\0') return latest.length;
-  return std::strlen(text);
+  constexpr std::size_t measured_in_place = 16;
+  for (std::size_t length = 0; length < measured_in_place; ++length) {
+    if (!text[length]) return length;
+  }
+  return measured_in_place + std::strlen(text + measured_in_place);
 }
 
 template <int Slots, int Bytes>

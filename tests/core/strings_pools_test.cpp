@@ -81,6 +81,25 @@ TEST(AppendPool, SlotHandedOutAgainIsMeasuredAfresh) {
   EXPECT_STREQ(hvx_append(number, "!"), "ab!");
 }
 
+// A left argument may point into the middle of the slot the result takes
+// (only slot starts are kept apart): its text moves down intact, at every
+// length the copy handles differently.
+class AppendInsideTheTarget : public ::testing::TestWithParam<int> {};
+
+TEST_P(AppendInsideTheTarget, MovesTheLeftTextDownIntact) {
+  std::string text;
+  for (int i = 0; i < GetParam(); ++i) text += static_cast<char>('a' + i % 26);
+  const char* whole = hvx_append(text.c_str(), "");
+  spend_appends(63);
+  const char* moved = hvx_append(whole + 1, "!");
+  ASSERT_EQ(moved, whole);
+  EXPECT_EQ(std::string(moved), text.substr(1) + "!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, AppendInsideTheTarget,
+                         ::testing::Values(2, 4, 6, 9, 17, 33, 64, 65, 100, 5000),
+                         hvxtest::CaseName());
+
 TEST(SlicePool, ResultIntactUntilThePoolWraps) {
   const char* kept = hvx_left("kept", 4);
   for (int i = 0; i < 15; ++i) hvx_right("other", 2);
