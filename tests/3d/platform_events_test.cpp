@@ -60,6 +60,36 @@ TEST(PlatformEvents, FocusWaitsForTheWindowManagerToMapTheWindow) {
   XSync(manager, False);
 }
 
+// Keys held for another program's window are not the 3D program's: the
+// keyboard is read live only while a 3D window has the focus.
+TEST(PlatformEvents, KeysGoUnreadWhileAnotherWindowHasTheFocus) {
+  int32_t screen[2] = {};
+  const int32_t handle = hvx3dtest::open_screen(screen);
+  ASSERT_NE(handle, 0);
+  ASSERT_TRUE(hvx3dtest::key_state_becomes(37, 0));
+  Display* other = hvxtest::x11::display();
+  const Window elsewhere = XCreateSimpleWindow(other, DefaultRootWindow(other), 700, 600, 100, 100,
+                                               0, 0, 0);
+  XMapWindow(other, elsewhere);
+  XSync(other, False);
+  ASSERT_TRUE(hvxtest::wait_until([&] {
+    hvxtest::x11::focus(elsewhere);
+    hvx3d_platform_pump_all();
+    return focused_window() == elsewhere;
+  }));
+  hvxtest::x11::key_down(XK_Left);
+  hvxtest::pump_for(100, [] { hvx3d_platform_pump_all(); });
+  EXPECT_EQ(GETKEYSTATE(37), 0);
+  hvxtest::x11::key_up(XK_Left);
+
+  hvxtest::x11::focus(hvx3dtest::native_window(handle));
+  hvxtest::x11::key_down(XK_Left);
+  EXPECT_TRUE(hvx3dtest::key_state_becomes(37, 1));
+  hvxtest::x11::key_up(XK_Left);
+  XDestroyWindow(other, elsewhere);
+  XSync(other, False);
+}
+
 #endif
 
 }  // namespace
