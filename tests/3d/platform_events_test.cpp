@@ -1,6 +1,6 @@
 // Event processing of the 3D windows where the window system has its own
-// say: a window manager that maps windows late (X), and the thread's quit
-// message (Windows).
+// say: a window manager that maps windows late, another window holding the
+// focus (X), and the thread's quit message (Windows).
 #include "screen_case.h"
 
 #include "3d/platform.h"
