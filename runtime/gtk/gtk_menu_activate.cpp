@@ -92,3 +92,11 @@ void on_activate(GtkWidget* item, gpointer data) {
 bool hvx_gtk_connect_menu_activation(GtkWidget* item, int32_t id) {
   return g_signal_connect(item, "activate", G_CALLBACK(on_activate), GINT_TO_POINTER(id)) != 0;
 }
+
+void hvx_gtk_set_menu_check(GtkCheckMenuItem* item, bool check) {
+  // Setting the state activates the item: the program's own change is not a pick.
+  const auto handler = reinterpret_cast<gpointer>(on_activate);
+  g_signal_handlers_block_matched(item, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, handler, nullptr);
+  gtk_check_menu_item_set_active(item, check);
+  g_signal_handlers_unblock_matched(item, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, handler, nullptr);
+}

@@ -7,3 +7,6 @@
 
 // Connects the item's "activate" to the pick of `id`; false when it failed.
 bool hvx_gtk_connect_menu_activation(GtkWidget* item, int32_t id);
+
+// Checks or unchecks a check item as the program does: no pick is delivered.
+void hvx_gtk_set_menu_check(GtkCheckMenuItem* item, bool check);

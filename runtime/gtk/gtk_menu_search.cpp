@@ -4,6 +4,7 @@
 
 #include <halvex/menus.h>
 
+#include "gtk/gtk_menu_activate.h"
 #include "gtk/gtk_menu_state.h"
 #include "gtk/gtk_quark.h"
 
@@ -66,7 +67,7 @@ void ENABLEMENU(int32_t window, int32_t position, int32_t enable) {
 char* CHECKMENUITEM(int32_t window, int32_t id, int32_t check) {
   GtkWidget* found = item_of(window, id);
   if (found && GTK_IS_CHECK_MENU_ITEM(found))
-    gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(found), check != 0);
+    hvx_gtk_set_menu_check(GTK_CHECK_MENU_ITEM(found), check != 0);
   return new_empty_text();
 }
 

@@ -161,8 +161,11 @@ TEST_F(MenuTest, NestedCheckItemTogglesByClickAndFollowsCheckMenuItem) {
   ASSERT_TRUE(loop_until([] { return !picks().empty(); }));
   EXPECT_EQ(picks().back(), kWrap);
   EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(wrap)));
-  CHECKMENUITEM(window, kWrap, 0);
+  free(CHECKMENUITEM(window, kWrap, 0));
   EXPECT_FALSE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(wrap)));
+  free(CHECKMENUITEM(window, kWrap, 1));
+  hvxtest::gtk::loop_for(50);
+  EXPECT_EQ(picks().size(), 1u);  // the program's own changes are no picks
   free(CHECKMENUITEM(window, kPlain, 1));  // not a check item: nothing happens
   EXPECT_FALSE(GTK_IS_CHECK_MENU_ITEM(nth_child(drop_down(window, 0), 3)));
 }
