@@ -14,21 +14,26 @@ namespace {
 
 bool hooks_installed = false;
 
-// Only async-signal-safe calls: the keyboard's attributes and flags back,
-// the restore sequence, then the signal again with its default action, so
-// that the process ends with that signal's status.
+// The signal again with its default action, so that the process ends with
+// that signal's status.
 void on_signal(int signal_number) {
+  hvx_term_restore_for_signal();
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+}  // namespace
+
+// Only async-signal-safe calls: the keyboard's attributes and flags back,
+// then the restore sequence.
+void hvx_term_restore_for_signal() {
   hvx_term_leave_raw();
   const int fd = g_terminal.redir_fd >= 0    ? g_terminal.redir_fd
                  : isatty(STDOUT_FILENO)   ? STDOUT_FILENO
                  : isatty(STDERR_FILENO)   ? STDERR_FILENO
                                            : -1;
   if (fd >= 0) hvx_term_write_restore(fd);
-  signal(signal_number, SIG_DFL);
-  raise(signal_number);
 }
-
-}  // namespace
 
 void hvx_term_install_hooks() {
   if (hooks_installed) return;

@@ -153,6 +153,7 @@ int32_t hvx_openconsole(void) {
   hvx_console_open_posix();
   hvx_hooks().console.end_session = end_session;
   hvx_hooks().console.poll_input = hvx_console_poll_input;
+  hvx_hooks().console.restore_terminal = hvx_term_restore_for_signal;
   return 0;
 }
 
@@ -161,6 +162,7 @@ void hvx_closeconsole(void) {
   hvx_console_tty_active = 0;
   hvx_hooks().console.end_session = nullptr;
   hvx_hooks().console.poll_input = nullptr;
+  hvx_hooks().console.restore_terminal = nullptr;
 }
 
 int hvx_console_output_fd(void) {

@@ -1,0 +1,43 @@
+// Termination of a 3D program that holds a console session: the terminal
+// comes back as it was, and the program ends by the signal.
+#include <gtest/gtest.h>
+
+#include <halvex.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "console/terminal_child.h"
+
+namespace {
+
+TEST(ConsoleSignals, TerminationGivesTheTerminalBackAndEndsByTheSignal) {
+  for (int number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(number);
+    static std::string display;
+    display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    ASSERT_FALSE(display.empty());
+    hvxtest::TerminalChild child([] {
+      // The session opens only without a display; the 3D window needs one.
+      hvx_openconsole();
+      setenv("DISPLAY", display.c_str(), 1);
+      int32_t screen[2] = {};
+      hvxtest::TerminalChild::report(
+          C3DScreen_CreateWindowed(screen, 0, 0, 64, 64, 0, "console") == 0 ? "ready" : "failed");
+      for (;;) pause();
+      return 0;
+    });
+    ASSERT_EQ(child.next_report(), "ready");
+    ASSERT_NE(child.stty(), child.stty_at_start()) << "the keyboard was not raw";
+    kill(child.pid(), number);
+    const int status = child.wait_exit();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), number);
+    EXPECT_EQ(child.stty(), child.stty_at_start());
+  }
+}
+
+}  // namespace
