@@ -4,6 +4,11 @@
 
 #include <stdint.h>
 
+#ifdef _WIN32
+/* The system's own Sleep, as <windows.h> declares it. */
+extern "C" __declspec(dllimport) void __stdcall Sleep(unsigned long ms);
+#endif
+
 static int32_t run;
 static int32_t over;
 static int32_t score;

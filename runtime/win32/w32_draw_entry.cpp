@@ -52,6 +52,10 @@ void LINE(int32_t window, int32_t x1, int32_t y1, int32_t x2, int32_t y2, hvx_co
 
 void CIRCLE(int32_t window, int32_t cx, int32_t cy, int32_t radius, hvx_colour fill,
             hvx_colour outline) {
+  if (auto to_screen = hvx_hooks().screen.circle) {
+    to_screen(cx, cy, radius, fill, outline);
+    return;
+  }
   if (radius < 0) return;
   hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state&) {
     hvx_w32_selection pen(dc, solid_pen(1, outline), true);

@@ -18,19 +18,20 @@ int screen_dpi() {
   return dpi > 0 ? dpi : kFallbackDpi;
 }
 
-HFONT create_point_font(const char* face, int32_t size, int32_t weight, int32_t flags) {
+}  // namespace
+
+HFONT hvx_w32_create_point_font(const char* face, int32_t size, int32_t weight, int32_t flags,
+                                const char* default_face) {
   int points = size > 0 ? size : kDefaultPoints;
   int height = -MulDiv(points, screen_dpi(), 72);
   return CreateFontA(height, 0, 0, 0, weight >= 600 ? FW_BOLD : FW_NORMAL, (flags & 1) ? TRUE : FALSE,
                      FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH, face && *face ? face : "Times New Roman");
+                     DEFAULT_QUALITY, DEFAULT_PITCH, face && *face ? face : default_face);
 }
-
-}  // namespace
 
 void hvx_w32_set_window_font(const hvx_window_record* record, const char* face, int32_t size,
                              int32_t weight, int32_t flags) {
-  HFONT font = create_point_font(face, size, weight, flags);
+  HFONT font = hvx_w32_create_point_font(face, size, weight, flags, "Times New Roman");
   if (font) hvx_w32_replace_font(record, font);
 }
 

@@ -1,0 +1,242 @@
+// Opening and closing the screen: the own popup, attaching to a program
+// window, the back buffer and teardown.
+#include <halvex/screen2d.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/environment.h"
+#include "core/handlers.h"
+#include "core/window_table.h"
+#include "screen2d/win32/w32_screen.h"
+#include "screen2d/win32/w32_screen_window.h"
+#include "win32/w32_window_state.h"
+
+namespace {
+
+constexpr int32_t kDefaultWidth = 640;
+constexpr int32_t kDefaultHeight = 480;
+constexpr int64_t kMaxBufferBytes = 0x7FFFFFFF;
+
+bool exclusive_wanted() {
+  const char* value = std::getenv("HVX_2D_EXCLUSIVE");
+  return value && value[0] && !(value[0] == '0' && !value[1]);
+}
+
+bool change_display_mode(int32_t width, int32_t height) {
+  DEVMODEA mode = {};
+  mode.dmSize = sizeof(mode);
+  mode.dmPelsWidth = static_cast<DWORD>(width);
+  mode.dmPelsHeight = static_cast<DWORD>(height);
+  mode.dmBitsPerPel = 32;
+  mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL;
+  return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+}
+
+void restore_display_mode() {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  if (!screen.display_changed) return;
+  ChangeDisplaySettingsA(nullptr, 0);
+  screen.display_changed = false;
+}
+
+HWND make_own_window(int32_t width, int32_t height) {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (exclusive_wanted() && change_display_mode(width, height)) {
+    screen.display_changed = true;
+    area = {0, 0, width, height};
+  }
+  if (area.right <= 0 || area.bottom <= 0) area = {0, 0, width, height};
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  const char* name = hvx_2d_register_screen_class();
+  HWND window = CreateWindowExA(WS_EX_TOPMOST, name, "Halvex 2D", WS_POPUP | WS_VISIBLE, 0, 0,
+                                area.right, area.bottom, nullptr, nullptr, instance, nullptr);
+  if (!window)
+    window = CreateWindowExA(0, name, "Halvex 2D", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                             area.right, area.bottom, nullptr, nullptr, instance, nullptr);
+  if (!window) restore_display_mode();
+  return window;
+}
+
+void report_failure(int32_t width, int32_t height) {
+  if (hvx_env_on("HVX_2D_VERBOSE"))
+    std::fprintf(stderr, "hvx: CREATESCREEN Win32: failed to create %dx%d window/DIB.\n", width,
+                 height);
+}
+
+// Waits out an Escape held from before the screen, then drops the press the
+// system recorded meanwhile.
+void wait_for_escape_release() {
+  for (int i = 0; i < 50 && (GetAsyncKeyState(VK_ESCAPE) & 0x8000); ++i) Sleep(10);
+  GetAsyncKeyState(VK_ESCAPE);
+}
+
+void destroy_own_window(HWND window) {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  if (!window || !IsWindow(window)) return;
+  screen.tearing_down = true;
+  DestroyWindow(window);
+  screen.tearing_down = false;
+}
+
+}  // namespace
+
+hvx_2d_w32_screen& hvx_2d_screen() {
+  static hvx_2d_w32_screen screen;
+  return screen;
+}
+
+bool hvx_2d_fits_back_buffer(int32_t width, int32_t height) {
+  return width > 0 && height > 0 && static_cast<int64_t>(width) * height * 4 <= kMaxBufferBytes;
+}
+
+bool hvx_2d_make_back_buffer(int32_t width, int32_t height) {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  if (!hvx_2d_fits_back_buffer(width, height)) return false;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC memdc = CreateCompatibleDC(nullptr);
+  void* bits = nullptr;
+  HBITMAP bitmap = memdc ? CreateDIBSection(memdc, &info, DIB_RGB_COLORS, &bits, nullptr, 0)
+                         : nullptr;
+  if (!bitmap || !bits) {
+    if (bitmap) DeleteObject(bitmap);
+    if (memdc) DeleteDC(memdc);
+    return false;
+  }
+  screen.memdc = memdc;
+  screen.membmp = bitmap;
+  screen.oldbmp = SelectObject(memdc, bitmap);
+  screen.bits = static_cast<uint32_t*>(bits);
+  screen.width = width;
+  screen.height = height;
+  return true;
+}
+
+void hvx_2d_release_back_buffer() {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  if (screen.memdc) {
+    SelectObject(screen.memdc, screen.oldbmp);
+    DeleteDC(screen.memdc);
+  }
+  if (screen.membmp) DeleteObject(screen.membmp);
+  if (screen.canvas_font) DeleteObject(screen.canvas_font);
+  screen.memdc = nullptr;
+  screen.membmp = nullptr;
+  screen.oldbmp = nullptr;
+  screen.canvas_font = nullptr;
+  screen.bits = nullptr;
+  screen.width = screen.height = 0;
+  screen.raster_locked = screen.raster_written = false;
+  screen.key_pending = 0;
+}
+
+void hvx_2d_reset_frame() {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  screen.frame.clear();
+  screen.canvas_x = screen.canvas_y = 0;
+  screen.canvas_colour = RGB(255, 255, 255);
+  screen.raster_locked = screen.raster_written = false;
+  screen.key_pending = 0;
+  screen.has_previous_flip = false;
+}
+
+void hvx_2d_w32_shutdown() {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  HWND own = screen.attached_handle ? nullptr : screen.window;
+  hvx_2d_release_back_buffer();
+  destroy_own_window(own);
+  restore_display_mode();
+  screen.ok = false;
+  screen.window = nullptr;
+  screen.attached_handle = 0;
+  screen.frame.clear();
+  hvx_2d_claim_circles(false);
+}
+
+extern "C" {
+
+int32_t CREATESCREEN(int32_t width, int32_t height, int32_t, hvx_handler handler) {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  hvx_2d_install_hooks();
+  int32_t w = width < 1 ? kDefaultWidth : width;
+  int32_t h = height < 1 ? kDefaultHeight : height;
+  screen.close_requested = screen.force_escape = screen.escape_latched = false;
+  hvx_2d_w32_shutdown();
+  hvx_2d_dispatch(0, false);
+  screen.handler = handler;
+  HWND window = hvx_2d_fits_back_buffer(w, h) ? make_own_window(w, h) : nullptr;
+  if (!window) {
+    report_failure(w, h);
+    return -1;
+  }
+  screen.window = window;
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  SetForegroundWindow(window);
+  SetFocus(window);
+  if (!hvx_2d_make_back_buffer(w, h)) {
+    hvx_2d_w32_shutdown();
+    report_failure(w, h);
+    return -1;
+  }
+  hvx_2d_reset_frame();
+  BackBuffer = 1;
+  FrontBuffer = 2;
+  screen.ok = true;
+  hvx_2d_claim_circles(true);
+  screen.close_requested = false;
+  screen.opened_ms = hvx_2d_w32_now_ms();
+  screen.escape_armed = false;
+  wait_for_escape_release();
+  hvx_2d_render_frame();
+  hvx_2d_show_back_buffer();
+  return 0;
+}
+
+int32_t ATTACHSCREEN(int32_t handle, int32_t width, int32_t height) {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  hvx_2d_install_hooks();
+  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  HWND window = record ? hvx_w32_hwnd(record) : nullptr;
+  if (!window || !IsWindow(window)) return -1;
+  RECT client = {};
+  GetClientRect(window, &client);
+  int32_t w = width > 0 && height > 0 ? width : client.right;
+  int32_t h = width > 0 && height > 0 ? height : client.bottom;
+  if (w < 1 || h < 1) return -1;
+  hvx_2d_w32_shutdown();
+  if (!hvx_2d_make_back_buffer(w, h)) return -1;
+  hvx_2d_reset_frame();
+  screen.window = window;
+  screen.attached_handle = handle;
+  screen.close_requested = false;
+  screen.ok = true;
+  hvx_2d_claim_circles(true);
+  hvx_2d_refresh_mouse();
+  return 0;
+}
+
+int32_t CLOSESCREEN(void) {
+  hvx_2d_w32_shutdown();
+  hvx_2d_screen().handler = nullptr;
+  return 0;
+}
+
+}  // extern "C"
+
+void hvx_2d_on_own_window_destroyed(HWND window) {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  if (window != screen.window || screen.tearing_down) return;
+  screen.ok = false;
+  screen.close_requested = true;
+  screen.force_escape = true;
+  hvx_2d_claim_circles(false);
+  hvx_deliver_direct(screen.handler, HVX_MSG_CLOSE);
+}
