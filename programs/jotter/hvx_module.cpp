@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
 
 static int32_t w;
 static int32_t d;
@@ -20,10 +21,12 @@ static const char* path;
 static const char* picked;
 static const char* text;
 static const char* word;
+static const char* kept;
 static const char* title;
 static char block[4096];
 
 int settitle();
+int changed();
 int asksave();
 int savefile();
 int saveas();
@@ -47,9 +50,17 @@ int settitle() {
   return 0;
 }
 
+// Whether the note differs from what was last loaded or saved.
+int changed() {
+  text = GetControlText(w, 10);
+  dirty = strcmp(text, kept) != 0;
+  free((void*)text);
+  return dirty;
+}
+
 // 1 when the edits may go: saved, or the user let them go.
 int asksave() {
-  if (dirty == 0) return 1;
+  if (changed() == 0) return 1;
   answer = hvx_confirm_save_changes(w, "Save changes to this note?");
   if (answer == 1) return savefile();
   if (answer == 0) return 1;
@@ -59,11 +70,11 @@ int asksave() {
 int savefile() {
   if (hvx_cstr_is_empty(path)) return saveas();
   ok = hvx_openfile(&f, path, "w");
-  if (ok == 0) return 0;
+  if (ok != 0) return 0;
   text = GetControlText(w, 10);
   __write(f, text, (uint64_t)BASELEN(text));
   hvx_closefile(f);
-  free((void*)text);
+  kept = text;
   dirty = 0;
   settitle();
   return 1;
@@ -81,7 +92,7 @@ int openfile() {
   picked = filerequest("Open", w, 1, "Text files|*.txt|All files|*||", 0, 0, "");
   if (hvx_cstr_is_empty(picked)) return 0;
   ok = hvx_openfile(&f, picked, "r");
-  if (ok == 0) return 0;
+  if (ok != 0) return 0;
   text = hvx_str_dup("");
   got = hvx_read(f, block, 4096);
   while (got > 0) {
@@ -91,6 +102,7 @@ int openfile() {
   hvx_closefile(f);
   path = hvx_str_dup(picked);
   hvx_setcontroltext(w, 10, text);
+  kept = text;
   dirty = 0;
   settitle();
   return 1;
@@ -100,6 +112,7 @@ int newfile() {
   if (asksave() == 0) return 0;
   hvx_setcontroltext(w, 10, "");
   path = hvx_str_dup("");
+  kept = hvx_str_dup("");
   dirty = 0;
   settitle();
   return 1;
@@ -155,9 +168,6 @@ int __halvex_find_handler() {
 }
 
 int __halvex_main_handler() {
-  if (hvx_get_message() == 273) {
-    if (CONTROLID == 10 && NOTIFYCODE == 768) dirty = 1;
-  }
   if (hvx_get_message() == 32771) {
     if (hvx_get_menunum() == 101) newfile();
     if (hvx_get_menunum() == 102) openfile();
@@ -181,6 +191,7 @@ int __halvex_main_handler() {
 
 int __halvex_program_start() {
   path = hvx_str_dup("");
+  kept = hvx_str_dup("");
   w = hvx_openwindow(-1, -1, 640, 480, 0, 0, "Jotter - Untitled", __halvex_main_handler);
   hvx_beginmenu(w);
   hvx_menutitle("&File");

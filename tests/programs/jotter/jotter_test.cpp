@@ -1,0 +1,337 @@
+// JOTTER used as a user uses it: the program's own module runs its loop
+// while a scripted user types and clicks through menus and dialogs with
+// real X input, one step after another.
+#include <gtest/gtest.h>
+#include <X11/keysym.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <halvex.h>
+
+#include "core/program_state.h"
+#include "gtk/gtk_window.h"
+#include "support/gtk_session.h"
+#include "support/x11_display.h"
+
+int __halvex_program_start();  // the module's body
+
+namespace {
+
+namespace x11 = hvxtest::x11;
+using hvxtest::gtk::click_widget;
+
+GtkWidget* find_widget(GtkWidget* root, const std::function<bool(GtkWidget*)>& match) {
+  if (match(root)) return root;
+  GtkWidget* found = nullptr;
+  if (GTK_IS_MENU_ITEM(root))
+    if (GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(root)))
+      found = find_widget(submenu, match);
+  if (!found && GTK_IS_CONTAINER(root)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+    for (GList* at = children; at && !found; at = at->next)
+      found = find_widget(GTK_WIDGET(at->data), match);
+    g_list_free(children);
+  }
+  return found;
+}
+
+GtkWidget* main_window() { return hvx_gtk_toplevel(g_main_window_handle); }
+
+GtkWidget* menu_item(const char* label) {
+  GtkWidget* top = main_window();
+  return top ? find_widget(top, [&](GtkWidget* w) {
+    return GTK_IS_MENU_ITEM(w) && g_strcmp0(gtk_menu_item_get_label(GTK_MENU_ITEM(w)), label) == 0;
+  })
+             : nullptr;
+}
+
+GtkWidget* text_view() {
+  GtkWidget* top = main_window();
+  return top ? find_widget(top, [](GtkWidget* w) { return GTK_IS_TEXT_VIEW(w); }) : nullptr;
+}
+
+std::string note_text() {
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(text_view()));
+  GtkTextIter start, end;
+  gtk_text_buffer_get_bounds(buffer, &start, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+  std::string result = text;
+  g_free(text);
+  return result;
+}
+
+// The mapped top-level of this type, other than the main window.
+GtkWidget* shown(GType type) {
+  GList* windows = gtk_window_list_toplevels();
+  GtkWidget* found = nullptr;
+  for (GList* at = windows; at && !found; at = at->next)
+    if (G_TYPE_CHECK_INSTANCE_TYPE(at->data, type) && at->data != main_window() &&
+        gtk_widget_get_mapped(GTK_WIDGET(at->data)))
+      found = GTK_WIDGET(at->data);
+  g_list_free(windows);
+  return found;
+}
+
+GtkWidget* shown_titled(const char* title) {
+  GList* windows = gtk_window_list_toplevels();
+  GtkWidget* found = nullptr;
+  for (GList* at = windows; at && !found; at = at->next)
+    if (gtk_widget_get_mapped(GTK_WIDGET(at->data)) &&
+        g_strcmp0(gtk_window_get_title(GTK_WINDOW(at->data)), title) == 0)
+      found = GTK_WIDGET(at->data);
+  g_list_free(windows);
+  return found;
+}
+
+GtkWidget* shown_by_name(const char* type_name) {
+  GType type = g_type_from_name(type_name);
+  return type ? shown(type) : nullptr;
+}
+
+void type_text(const std::string& text) {
+  for (char c : text) x11::key_tap(c == ' ' ? XK_space : c == '/' ? XK_slash : c == '.' ? XK_period
+                                                                                        : static_cast<KeySym>(c));
+}
+
+bool usable(GtkWidget* widget) {
+  return widget && gtk_widget_get_mapped(widget) && gtk_widget_get_allocated_width(widget) > 1;
+}
+
+// A script of steps; each acts and answers whether it is done, and is
+// asked again on the next tick until it is.
+class User {
+ public:
+  explicit User(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
+    source_ = g_timeout_add(60, tick, this);
+    watchdog_ = g_timeout_add_seconds(60, give_up, this);
+  }
+  ~User() {
+    if (source_) g_source_remove(source_);
+    g_source_remove(watchdog_);
+  }
+  std::size_t done() const { return next_; }
+
+ private:
+  static gboolean tick(gpointer data) {
+    auto* self = static_cast<User*>(data);
+    if (self->next_ < self->steps_.size() && self->steps_[self->next_]()) ++self->next_;
+    if (self->next_ < self->steps_.size()) return G_SOURCE_CONTINUE;
+    self->source_ = 0;
+    return G_SOURCE_REMOVE;
+  }
+  // The program's loop only ends when the script does: a step that never
+  // completes ends the test.
+  static gboolean give_up(gpointer data) {
+    auto* self = static_cast<User*>(data);
+    std::fprintf(stderr, "step %zu of %zu never completed\n", self->next_ + 1, self->steps_.size());
+    std::_Exit(1);
+  }
+  std::vector<std::function<bool()>> steps_;
+  std::size_t next_ = 0;
+  guint source_ = 0;
+  guint watchdog_ = 0;
+};
+
+// Opens a drop-down by its title, then clicks an item: two steps.
+void pick(std::vector<std::function<bool()>>& steps, const char* title, const char* item) {
+  steps.push_back([=] {
+    GtkWidget* t = menu_item(title);
+    if (!usable(t)) return false;
+    click_widget(t);
+    return true;
+  });
+  steps.push_back([=] {
+    GtkWidget* i = menu_item(item);
+    if (!usable(i)) return false;
+    click_widget(i);
+    return true;
+  });
+}
+
+// Clicks the button of a shown dialog that gives `response`.
+std::function<bool()> answer(GType type, gint response) {
+  return [=] {
+    GtkWidget* dialog = shown(type);
+    if (!dialog) return false;
+    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+    if (!usable(button)) return false;
+    click_widget(button);
+    return true;
+  };
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+std::string run(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char chunk[4096];
+    for (std::size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
+  // Lower-case letters and digits only: they are typed without Shift.
+  const std::string folder = "/tmp/hvx-jotter-" + std::to_string(getpid());
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(chdir(folder.c_str()), 0);  // where the file printer writes
+  setenv("HOME", folder.c_str(), 1);
+  setenv("GSETTINGS_BACKEND", "memory", 1);
+  const std::string saved = folder + "/note.txt";
+  std::string saved_text, text_after_new;
+  int selection_start = -1, selection_end = -1;
+
+  std::vector<std::function<bool()>> steps;
+  steps.push_back([] {  // type into the note
+    GtkWidget* view = text_view();
+    if (!usable(view) || !hvxtest::gtk::viewable(g_main_window_handle)) return false;
+    x11::focus(x11::window_of(main_window()));
+    click_widget(view);
+    type_text("hello world");
+    return true;
+  });
+  steps.push_back([] { return note_text() == "hello world"; });
+  pick(steps, "_File", "Save _As...");
+  steps.push_back([&] {  // type the path; Enter again until the chooser takes it
+    GtkWidget* chooser = shown(GTK_TYPE_FILE_CHOOSER_DIALOG);
+    if (!chooser) return false;
+    x11::focus(x11::window_of(chooser));
+    x11::key_down(XK_Control_L);
+    x11::key_tap(XK_a);
+    x11::key_up(XK_Control_L);
+    type_text(saved);
+    return true;
+  });
+  steps.push_back([&] {
+    if (!shown(GTK_TYPE_FILE_CHOOSER_DIALOG)) return true;
+    x11::key_tap(XK_Return);
+    return false;
+  });
+  steps.push_back([&] {
+    saved_text = read_file(saved);
+    return !saved_text.empty();
+  });
+  steps.push_back([] {  // an edit, then New asks first
+    click_widget(text_view());
+    type_text(" more");
+    return true;
+  });
+  steps.push_back([] { return note_text() == "hello world more"; });
+  pick(steps, "_File", "_New");
+  steps.push_back(answer(GTK_TYPE_MESSAGE_DIALOG, 0));
+  steps.push_back([&] {
+    if (shown(GTK_TYPE_MESSAGE_DIALOG)) return false;
+    text_after_new = note_text();
+    click_widget(text_view());
+    type_text("find the word here");
+    return true;
+  });
+  steps.push_back([] { return note_text() == "find the word here"; });
+  pick(steps, "_Edit", "_Find...");
+  steps.push_back([] {  // the Find dialog: its field has the focus
+    GtkWidget* dialog = shown_titled("Find");
+    if (!dialog) return false;
+    GtkWidget* entry = find_widget(dialog, [](GtkWidget* w) { return GTK_IS_ENTRY(w); });
+    if (!usable(entry) || !gtk_widget_has_focus(entry)) return false;
+    x11::focus(x11::window_of(dialog));
+    type_text("word");
+    return true;
+  });
+  steps.push_back([] {
+    GtkWidget* dialog = shown_titled("Find");
+    if (!dialog) return false;
+    GtkWidget* entry = find_widget(dialog, [](GtkWidget* w) { return GTK_IS_ENTRY(w); });
+    if (g_strcmp0(gtk_entry_get_text(GTK_ENTRY(entry)), "word") != 0) return false;
+    click_widget(find_widget(dialog, [](GtkWidget* w) {
+      return GTK_IS_BUTTON(w) && g_strcmp0(gtk_button_get_label(GTK_BUTTON(w)), "Find Next") == 0;
+    }));
+    return true;
+  });
+  steps.push_back([&] {
+    if (shown_titled("Find")) return false;
+    GtkTextIter start, end;
+    if (!gtk_text_buffer_get_selection_bounds(gtk_text_view_get_buffer(GTK_TEXT_VIEW(text_view())),
+                                              &start, &end))
+      return false;
+    selection_start = gtk_text_iter_get_offset(&start);
+    selection_end = gtk_text_iter_get_offset(&end);
+    return true;
+  });
+  pick(steps, "_File", "_Print...");
+  steps.push_back([] {  // "Print to File", then Print
+    GtkWidget* dialog = shown_by_name("GtkPrintUnixDialog");
+    if (!dialog) return false;
+    auto* view = GTK_TREE_VIEW(find_widget(dialog, [](GtkWidget* w) { return GTK_IS_TREE_VIEW(w); }));
+    GtkTreeModel* model = gtk_tree_view_get_model(view);
+    GtkTreeIter iter;
+    for (bool more = model && gtk_tree_model_get_iter_first(model, &iter); more;
+         more = gtk_tree_model_iter_next(model, &iter)) {
+      GtkTreePath* path = gtk_tree_model_get_path(model, &iter);
+      GdkRectangle cell{};
+      gtk_tree_view_get_cell_area(view, path, gtk_tree_view_get_column(view, 1), &cell);
+      const bool selected = gtk_tree_selection_path_is_selected(gtk_tree_view_get_selection(view), path);
+      gtk_tree_path_free(path);
+      gchar* name = nullptr;
+      for (int c = 0; c < gtk_tree_model_get_n_columns(model) && !name; ++c)
+        if (gtk_tree_model_get_column_type(model, c) == G_TYPE_STRING) {
+          gtk_tree_model_get(model, &iter, c, &name, -1);
+          if (g_strcmp0(name, "Print to File") != 0) {
+            g_free(name);
+            name = nullptr;
+          }
+        }
+      if (!name) continue;
+      g_free(name);
+      GtkWidget* print = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+      if (selected && gtk_widget_is_sensitive(print)) {
+        click_widget(print);
+        return true;
+      }
+      if (!selected) {
+        int wx = 0, wy = 0, x = 0, y = 0;
+        gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x + 4, cell.y + cell.height / 2, &wx, &wy);
+        gtk_widget_translate_coordinates(GTK_WIDGET(view), dialog, wx, wy, &x, &y);
+        x11::click(x11::window_of(dialog), x, y);
+      }
+      return false;
+    }
+    return false;
+  });
+  steps.push_back([&] { return !shown_by_name("GtkPrintUnixDialog") && !run("ls " + folder + "/*.pdf 2>/dev/null").empty(); });
+  pick(steps, "_Help", "_About Jotter");
+  steps.push_back(answer(GTK_TYPE_MESSAGE_DIALOG, GTK_RESPONSE_OK));
+  steps.push_back([] {  // close the window: unsaved text, so it asks first
+    if (shown(GTK_TYPE_MESSAGE_DIALOG)) return false;
+    x11::request_close(x11::window_of(main_window()));
+    return true;
+  });
+  steps.push_back(answer(GTK_TYPE_MESSAGE_DIALOG, 0));
+  const std::size_t total = steps.size();
+
+  User user(std::move(steps));
+  EXPECT_EQ(__halvex_program_start(), 0);
+  EXPECT_EQ(user.done(), total);
+  EXPECT_EQ(saved_text, "hello world");
+  EXPECT_EQ(text_after_new, "");
+  EXPECT_EQ(selection_start, 9);
+  EXPECT_EQ(selection_end, 13);
+  std::string pdf = run("ls " + folder + "/*.pdf | head -n 1 | tr -d '\\n'");
+  EXPECT_NE(run("pdftotext '" + pdf + "' -").find("find the word here"), std::string::npos);
+  run("rm -rf '" + folder + "'");
+}
+
+}  // namespace
