@@ -16,7 +16,7 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DHALVEX_BUILD_FUZZERS=ON -DHALVEX_BUILD_TESTS=OFF -DHALVEX_BUILD_BENCHMARKS=OFF >/dev/null
 targets=(model_3ds_fuzz model_x_fuzz texture_dds_fuzz texture_tga_fuzz heightmap_bmp_fuzz
-  file_readers_fuzz)
+  file_readers_fuzz sprite_bmp_header_fuzz)
 cmake --build build/fuzz -j "$(halvex_jobs)" --target "${targets[@]}"
 
 declare -A seeds=([model_3ds_fuzz]='*.3[dD][sS]' [model_x_fuzz]='*.[xX]'

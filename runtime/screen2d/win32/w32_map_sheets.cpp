@@ -17,8 +17,7 @@ extern "C" {
 
 hvx_map_sheet* hvx_2d_map_sheet_load(const char* path, int32_t* width, int32_t* height) {
   if (!path || !path[0]) return nullptr;
-  auto bitmap = static_cast<HBITMAP>(
-      LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  HBITMAP bitmap = hvx_2d_load_bmp(path);
   BITMAP info = {};
   HDC dc = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
   auto* sheet = dc ? static_cast<hvx_map_sheet*>(std::calloc(1, sizeof(hvx_map_sheet))) : nullptr;

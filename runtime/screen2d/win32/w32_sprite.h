@@ -26,6 +26,8 @@ struct hvx_sprite {
 // A record around a bitmap (taken over), in a new memory context; null
 // (bitmap deleted) when no context can be made.
 hvx_sprite* hvx_2d_sprite_from_bitmap(HBITMAP bitmap, uint32_t* pixels);
+// A complete BMP file as a DIB section, or null.
+HBITMAP hvx_2d_load_bmp(const char* path);
 // A zero-filled top-down 32-bit DIB section; null when its bytes do not fit
 // 2 GiB or it cannot be made.
 HBITMAP hvx_2d_new_dib(int32_t width, int32_t height, uint32_t** pixels);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "screen2d/bmp_header.h"
 #include "screen2d/sprite_geometry.h"
 #include "screen2d/win32/w32_screen.h"
 #include "screen2d/win32/w32_sprite.h"
@@ -33,7 +34,25 @@ void queue(hvx_sprite* sprite) {
   if (sprite && screen.ok) screen.frame.sprites.add({sprite, sprite->x, sprite->y, sprite->angle});
 }
 
+hvx_2d_bmp_check check_file(const char* path) {
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return hvx_2d_bmp_check::incomplete;
+  uint8_t head[kHvx2dBmpHeadBytes];
+  DWORD read = 0;
+  LARGE_INTEGER size = {};
+  bool ok = ReadFile(file, head, sizeof(head), &read, nullptr) && GetFileSizeEx(file, &size);
+  CloseHandle(file);
+  if (!ok) return hvx_2d_bmp_check::incomplete;
+  return hvx_2d_check_bmp(head, read, static_cast<uint64_t>(size.QuadPart));
+}
+
 }  // namespace
+
+HBITMAP hvx_2d_load_bmp(const char* path) {
+  if (check_file(path) != hvx_2d_bmp_check::complete) return nullptr;
+  return static_cast<HBITMAP>(
+      LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+}
 
 HBITMAP hvx_2d_new_dib(int32_t width, int32_t height, uint32_t** pixels) {
   std::size_t bytes = 0;
@@ -85,8 +104,9 @@ extern "C" {
 
 hvx_sprite* LoadSprite(const char* path, int32_t, int32_t, int32_t) {
   if (!path || !path[0]) return nullptr;
-  auto bitmap = static_cast<HBITMAP>(
-      LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  hvx_2d_bmp_check check = check_file(path);
+  if (check == hvx_2d_bmp_check::incomplete) return nullptr;
+  HBITMAP bitmap = check == hvx_2d_bmp_check::complete ? hvx_2d_load_bmp(path) : nullptr;
   if (bitmap) return hvx_2d_sprite_from_bitmap(bitmap, nullptr);
   void* image = nullptr;
   if (!hvx_2d_gdiplus_load(path, &image, &bitmap)) return nullptr;

@@ -5,26 +5,14 @@
 
 #include <halvex.h>
 
-#include "support/win32_screen_pixels.h"
+#include "screen2d/win32/w32_screen_session.h"
 #include "support/win32_session.h"
 
 namespace {
 
+using namespace hvxtest::screen2d;
 using hvxtest::win32::screen_pixel;
 using hvxtest::win32::screen_shows;
-
-constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
-
-// The library's colour values, not <windows.h>'s COLORREF macro.
-hvx_colour rgb(int32_t r, int32_t g, int32_t b) { return (RGB)(r, g, b); }
-
-HWND screen_window() { return FindWindowA("Halvex2DScreen", "Halvex 2D"); }
-
-struct OpenScreen {
-  OpenScreen(int32_t width, int32_t height) { result = CREATESCREEN(width, height, 32, nullptr); }
-  ~OpenScreen() { CLOSESCREEN(); }
-  int32_t result;
-};
 
 // The screen pixel over back-buffer pixel (x, y) of a width x height buffer.
 bool buffer_shows(int x, int y, int width, int height, uint32_t expected) {
@@ -32,8 +20,6 @@ bool buffer_shows(int x, int y, int width, int height, uint32_t expected) {
   return screen_shows(screen_window(), (x * sw + sw / 2) / width, (y * sh + sh / 2) / height,
                       expected);
 }
-
-bool shows(int x, int y, uint32_t expected) { return screen_shows(screen_window(), x, y, expected); }
 
 TEST(Win32ScreenOpen, PopupCoversTheRootWindowAndStretchesTheBackBuffer) {
   OpenScreen screen(800, 600);
@@ -109,8 +95,7 @@ class Win32ScreenFrames : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(Win32ScreenFrames, ShowsWhatTheFrameHolds) {
   const FrameCase& c = GetParam();
-  int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  OpenScreen screen(sw, sh);
+  OpenScreen screen;
   ASSERT_EQ(screen.result, 0);
   c.build();
   FLIP(1);
@@ -140,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Win32ScreenPixels, WrittenPixelsStayUnderLaterFramesUntilFillscreen) {
-  int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  OpenScreen screen(sw, sh);
+  OpenScreen screen;
   FILLSCREEN(rgb(0, 0, 255));
   WritePixel(3, 3, rgb(255, 0, 0));
   FLIP(1);
