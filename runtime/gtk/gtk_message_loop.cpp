@@ -4,6 +4,7 @@
 #include <halvex/window.h>
 
 #include "core/layer_hooks.h"
+#include "core/program_state.h"
 #include "gtk/gtk_first_show.h"
 #include "gtk/gtk_loading_window.h"
 #include "gtk/gtk_toolkit.h"
@@ -22,12 +23,15 @@ void wait_pass() {
 extern "C" {
 
 int32_t hvx_message_loop(void) {
+  const int32_t main_window = g_main_window_handle;
   hvx_gtk_first_show_pass();
   hvx_gtk_loading_window_dismiss();
   if (!hvx_gtk_toolkit_ready()) return 0;
   for (int i = 0; i < kEventsPerPass && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
-  // Sleeps until the next event only when nothing is left to do.
-  if (!gtk_events_pending()) gtk_main_iteration_do(TRUE);
+  // Sleeps until the next event only when nothing is left to do; a pass that
+  // closed the main window returns at once, so that the program's loop sees
+  // it closed instead of waiting for an event that may never come.
+  if (!gtk_events_pending() && g_main_window_handle == main_window) gtk_main_iteration_do(TRUE);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // One pass of the message loop, waiting with events flowing, and Sleep.
 #include <gtest/gtest.h>
 
+#include <halvex/program.h>
 #include <halvex/window.h>
 
 #include "support/child_process.h"
@@ -48,6 +49,27 @@ TEST_F(MessageLoop, FewPendingEventsAreFollowedByOneAwaitedEvent) {
   g_timeout_add(30, count_once, nullptr);
   hvx_message_loop();
   EXPECT_EQ(g_dispatched, 4);
+}
+
+// Closes the window and takes in every event the close causes, so that the
+// pass finds nothing more to wait for.
+gboolean close_window(gpointer window) {
+  hvx_closewindow(GPOINTER_TO_INT(window));
+  gdk_display_sync(gdk_display_get_default());
+  return G_SOURCE_REMOVE;
+}
+
+// A program loops until its main window is closed: a pass that closes it must
+// return without waiting for yet another event, which may never come.
+TEST_F(MessageLoop, PassThatClosesTheMainWindowDoesNotWaitForMore) {
+  int32_t window = hvx_openwindow(30, 30, 200, 150, 0, 0, "main", nullptr);
+  ASSERT_NE(window, 0);
+  hvxtest::gtk::pump();
+  g_idle_add(close_window, GINT_TO_POINTER(window));
+  g_timeout_add(3000, count_once, nullptr);  // ends a wait that would last for ever
+  hvx_message_loop();
+  EXPECT_EQ(hvx_window_closed(window), 1);
+  EXPECT_EQ(g_dispatched, 0) << "the pass waited for a further event";
 }
 
 struct WaitCase {
