@@ -106,7 +106,9 @@ struct sphere_builder {
 bool build_sphere(hvx3d_geometry* geometry, int32_t segments, double radius) {
   const int64_t slices = segments < 3 ? 3 : segments;
   const int64_t stacks = slices / 2 < 2 ? 2 : slices / 2;
-  const int64_t corners = slices * stacks * 2 * 3;
+  // Two triangles per cell; the largest segment counts overflow even 64 bits.
+  int64_t corners = 0;
+  if (__builtin_mul_overflow(slices * stacks, int64_t{2 * 3}, &corners)) return false;
   if (!hvx3d_geometry_alloc(geometry, corners, corners, true)) return false;
   sphere_builder build{geometry, radius};
   for (int64_t i = 0; i < stacks; ++i) {
