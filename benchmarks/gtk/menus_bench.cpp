@@ -1,0 +1,107 @@
+// A menu bar of 200 items in 10 drop-downs built through the menu
+// statements, against the same GtkMenuBar, GtkMenu and GtkMenuItem tree
+// built directly into a window's box, in the same run. ENDMENU realises the
+// window, so the direct build ends by realising its window too.
+// Run: DISPLAY=:93 build/<dir>/benchmarks/menus_bench   (needs an X server)
+// Compare BM_MenuBar_Library with BM_MenuBar_Gtk.
+#include <benchmark/benchmark.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+
+#include <halvex.h>
+
+namespace {
+
+constexpr int kTitles = 10;
+constexpr int kItemsPerTitle = 20;
+
+void settle() {
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+void library_bar(int32_t window) {
+  char text[32];
+  hvx_beginmenu(window);
+  for (int t = 0; t < kTitles; ++t) {
+    std::snprintf(text, sizeof text, "&Menu %d", t);
+    hvx_menutitle(text);
+    for (int i = 0; i < kItemsPerTitle; ++i) {
+      std::snprintf(text, sizeof text, "&Item %d\tCtrl+%d", i, i);
+      hvx_menuitem(text, 0, 1000 + t * kItemsPerTitle + i);
+    }
+  }
+  hvx_endmenu();
+}
+
+void on_activate(GtkMenuItem*, gpointer) {}
+
+// What the statements make: mnemonic labels, item data and a handler each.
+void direct_bar(GtkWidget* box) {
+  GtkWidget* bar = gtk_menu_bar_new();
+  gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
+  char text[32];
+  for (int t = 0; t < kTitles; ++t) {
+    std::snprintf(text, sizeof text, "_Menu %d", t);
+    GtkWidget* title = gtk_menu_item_new_with_mnemonic(text);
+    GtkWidget* menu = gtk_menu_new();
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), menu);
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), title);
+    gtk_widget_show(title);
+    for (int i = 0; i < kItemsPerTitle; ++i) {
+      std::snprintf(text, sizeof text, "_Item %d", i);
+      GtkWidget* item = gtk_menu_item_new_with_mnemonic(text);
+      const int id = 1000 + t * kItemsPerTitle + i;
+      g_signal_connect(item, "activate", G_CALLBACK(on_activate), GINT_TO_POINTER(id));
+      g_object_set_data(G_OBJECT(item), "menu-id", GINT_TO_POINTER(id));
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+      gtk_widget_show(item);
+    }
+  }
+  gtk_widget_set_size_request(bar, -1, 30);
+  gtk_widget_show(bar);
+}
+
+bool have_display() {
+  static const bool ok = gtk_init_check(nullptr, nullptr);
+  return ok;
+}
+
+void BM_MenuBar_Library(benchmark::State& state) {
+  if (!have_display()) return state.SkipWithError("no display");
+  for (auto _ : state) {
+    state.PauseTiming();
+    int32_t window = hvx_openwindow(20, 20, 640, 480, 0, 0, "bench", nullptr);
+    state.ResumeTiming();
+    library_bar(window);
+    state.PauseTiming();
+    hvx_closewindow(window);
+    settle();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MenuBar_Library)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MenuBar_Gtk(benchmark::State& state) {
+  if (!have_display()) return state.SkipWithError("no display");
+  for (auto _ : state) {
+    state.PauseTiming();
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_container_add(GTK_CONTAINER(window), box);
+    state.ResumeTiming();
+    direct_bar(box);
+    gtk_widget_realize(window);
+    state.PauseTiming();
+    gtk_widget_destroy(window);
+    settle();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MenuBar_Gtk)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
