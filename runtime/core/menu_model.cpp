@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "core/operand_rules.h"
 #include "core/readable_memory.h"
 
 extern "C" {
@@ -11,8 +12,6 @@ int32_t g_hvx_menu_target_window = 0;
 }
 
 namespace {
-
-constexpr intptr_t kLowestAddress = 65536;
 
 int32_t whole_decimal(const char* text) {
   char* end = nullptr;
@@ -26,7 +25,7 @@ int32_t whole_decimal(const char* text) {
 }  // namespace
 
 int32_t hvx_menu_item_id(intptr_t item) {
-  if (item < kLowestAddress) return static_cast<int32_t>(item);
+  if (item <= static_cast<intptr_t>(kHvxLargestNumberOperand)) return static_cast<int32_t>(item);
   const char* text = hvx_readable_text(static_cast<uintptr_t>(item));
   return text ? whole_decimal(text) : static_cast<int32_t>(static_cast<uint32_t>(item));
 }
