@@ -78,6 +78,10 @@ static void loadnote(void) {
 }
 
 static void savenote(void) {
+  if (IsPageDirty(page[i]) == 0) {
+    CONTROLCMD(w, 30, 1, 0, (intptr_t)hvx_append("Nothing to save for ", name[i]), 0);
+    return;
+  }
   path = hvx_append(first[i], ".txt");
   note = GetTextFromNotebookPage(page[i]);
   if (hvx_openfile(&f, path, "w") == 0) {
@@ -85,14 +89,14 @@ static void savenote(void) {
     hvx_closefile(f);
   }
   SetPageDirty(page[i], 0);
-  CONTROLCMD(w, 30, 1, 1, (intptr_t)hvx_append("Saved ", name[i]), 0);
+  CONTROLCMD(w, 30, 1, 0, (intptr_t)hvx_append("Saved ", name[i]), 0);
 }
 
 static void closetab(void*, void* data) {
   // The tab's X puts the page back as it was saved.
   i = (int32_t)(intptr_t)data;
   loadnote();
-  CONTROLCMD(w, 30, 1, 1, (intptr_t)hvx_append("Reverted ", name[i]), 0);
+  CONTROLCMD(w, 30, 1, 0, (intptr_t)hvx_append("Reverted ", name[i]), 0);
 }
 
 static void pages(void) {
@@ -153,7 +157,7 @@ void __halvex_program_start(void) {
   people();
   pages();
   sel = 0;
-  CONTROLCMD(w, 30, 1, 0, (intptr_t)hvx_append("People: ", hvx_str(4, 0)), 0);
+  CONTROLCMD(w, 30, 1, 0, (intptr_t)hvx_append(hvx_str(4, 0), " people"), 0);
   CONTROLCMD(w, 30, 1, 1, (intptr_t)name[0], 0);
   CONTROLCMD(w, 30, 1, 2, (intptr_t)hvx_append("Today ", DATE$("dd-MM-yyyy")), 0);
   run = 1;

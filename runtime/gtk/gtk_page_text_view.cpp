@@ -45,9 +45,20 @@ void cache_view(GtkWidget* page, GtkWidget* view) {
   g_object_set_data_full(G_OBJECT(page), HVX_PAGE_TEXT_VIEW, ref, free_weak_ref);
 }
 
+void focus_once_mapped(GtkWidget* view, gpointer) {
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(focus_once_mapped), nullptr);
+  gtk_widget_grab_focus(view);
+}
+
+// A page shown for the first time has its view realized only when it is
+// mapped, which may come after this idle pass.
 gboolean focus_page_view(gpointer page) {
   GtkWidget* view = hvx_page_get_text_view(GTK_WIDGET(page));
-  if (view && gtk_widget_get_realized(view)) gtk_widget_grab_focus(view);
+  if (!view) return G_SOURCE_REMOVE;
+  if (gtk_widget_get_realized(view))
+    gtk_widget_grab_focus(view);
+  else if (gtk_widget_get_visible(view))
+    g_signal_connect_after(view, "map", G_CALLBACK(focus_once_mapped), nullptr);
   return G_SOURCE_REMOVE;
 }
 

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <cstring>
 #include <string>
 
 #include <halvex/controls.h>
@@ -165,5 +166,133 @@ TEST_F(ControlCommand, UnknownWindowsAndControlsDoNothing) {
   hvx_closewindow(window_);
   EXPECT_EQ(CONTROLCMD(window_, kBar, 0, 5, 0, nullptr), 0);
 }
+
+// Operands that may be numbers or addresses, one table for ids and one for
+// texts, on a status bar.
+class PageEdge {
+ public:
+  PageEdge() : base_(static_cast<char*>(VirtualAlloc(nullptr, 8192, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE))) {
+    DWORD old;
+    VirtualProtect(base_ + 4096, 4096, PAGE_NOACCESS, &old);
+  }
+  ~PageEdge() { VirtualFree(base_, 0, MEM_RELEASE); }
+  char* before_end(int back) const { return base_ + 4096 - back; }
+  char* unreadable() const { return base_ + 4096; }
+
+ private:
+  char* base_;
+};
+
+intptr_t reserved_address() {
+  void* block = VirtualAlloc(nullptr, 4096, MEM_RESERVE, PAGE_NOACCESS);
+  return reinterpret_cast<intptr_t>(block);
+}
+
+int32_t g_held_id = 17;
+
+struct IdCase {
+  const char* name;
+  int32_t control;
+  intptr_t (*operand)(const PageEdge&);
+  bool reached;
+};
+
+const IdCase kIdCases[] = {
+    {"ByValue", 17, [](const PageEdge&) -> intptr_t { return 17; }, true},
+    {"ByAddress", 17, [](const PageEdge&) { return reinterpret_cast<intptr_t>(&g_held_id); }, true},
+    {"ZeroIsMinusOne", -1, [](const PageEdge&) -> intptr_t { return 0; }, true},
+    {"LargeNumber", 70000, [](const PageEdge&) -> intptr_t { return 70000; }, true},
+    {"Negative", -5, [](const PageEdge&) -> intptr_t { return -5; }, true},
+    {"LastFourBytesBeforeUnreadablePage", 17,
+     [](const PageEdge& edge) {
+       int32_t id = 17;
+       memcpy(edge.before_end(4), &id, sizeof id);
+       return reinterpret_cast<intptr_t>(edge.before_end(4));
+     },
+     true},
+    {"TwoBytesBeforeUnreadablePage", 17,
+     [](const PageEdge& edge) { return reinterpret_cast<intptr_t>(edge.before_end(2)); }, false},
+    {"Unmapped", 17, [](const PageEdge&) { return reserved_address(); }, false},
+};
+
+class IdOperand : public ControlCommand, public ::testing::WithParamInterface<IdCase> {};
+
+TEST_P(IdOperand, ReachesTheBarOnlyWhenItNamesIt) {
+  const IdCase& c = GetParam();
+  ASSERT_EQ(hvx_control(window_, 12, "", 0, 0, 0, 0, 0, c.control), c.control);
+  HWND bar = control(c.control);
+  SendMessageA(bar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>("start"));
+  PageEdge edge;
+  EXPECT_EQ(CONTROLCMD(window_, c.operand(edge), 1, 0, 0, const_cast<char*>("hit")), 0);
+  char text[64] = "";
+  SendMessageA(bar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, c.reached ? "hit" : "start");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, IdOperand, ::testing::ValuesIn(kIdCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const char* g_variable = "by variable";
+
+struct TextCase {
+  const char* name;
+  void (*operands)(const PageEdge&, intptr_t* value, char** data);
+  const char* shown;
+};
+
+const TextCase kTextCases[] = {
+    {"ByValue",
+     [](const PageEdge&, intptr_t* value, char** data) {
+       *value = reinterpret_cast<intptr_t>("by value");
+       *data = nullptr;
+     },
+     "by value"},
+    {"ByData",
+     [](const PageEdge&, intptr_t* value, char** data) {
+       *value = 0;
+       *data = const_cast<char*>("by data");
+     },
+     "by data"},
+    {"AddressOfAStringVariable",
+     [](const PageEdge&, intptr_t* value, char** data) {
+       *value = reinterpret_cast<intptr_t>(&g_variable);
+       *data = nullptr;
+     },
+     "by variable"},
+    {"ThreeBytesBeforeUnreadablePage",
+     [](const PageEdge& edge, intptr_t* value, char** data) {
+       memcpy(edge.before_end(3), "ab", 3);
+       *value = reinterpret_cast<intptr_t>(edge.before_end(3));
+       *data = nullptr;
+     },
+     "ab"},
+    {"Windows1252",
+     [](const PageEdge&, intptr_t* value, char** data) {
+       *value = reinterpret_cast<intptr_t>("caf\xe9");
+       *data = nullptr;
+     },
+     "caf\xe9"},
+    {"NothingReadableIsEmpty",
+     [](const PageEdge& edge, intptr_t* value, char** data) {
+       *value = reinterpret_cast<intptr_t>(edge.unreadable());
+       *data = edge.unreadable();
+     },
+     ""},
+};
+
+class TextOperand : public ControlCommand, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextOperand, SetsThePartText) {
+  const TextCase& c = GetParam();
+  PageEdge edge;
+  intptr_t value = 0;
+  char* data = nullptr;
+  c.operands(edge, &value, &data);
+  CONTROLCMD(window_, kBar, 1, 0, value, data);
+  EXPECT_EQ(part_text(0), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextOperand, ::testing::ValuesIn(kTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

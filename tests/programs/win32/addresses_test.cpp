@@ -1,0 +1,58 @@
+// ADDRESSES under Windows: addresses.exe in its own process and folder runs
+// on the neutral answers of the lists and pages; a real click on Save is
+// answered in the status bar, and closing the window ends it with status 0.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "core/temp_folder.h"
+#include "support/wait.h"
+#include "support/win32_input.h"
+#include "support/win32_program_process.h"
+
+namespace {
+
+namespace win32 = hvxtest::win32;
+
+constexpr int kSave = 40;
+constexpr int kStatusBar = 30;
+
+std::string status_text(HWND bar) {
+  char text[128] = "";
+  SendMessageA(bar, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+TEST(Addresses, OpensAnswersSaveAndClosesWithStatusZero) {
+  hvxtest::TempFolder folder;
+  hvxtest::write_bytes(folder.file("ann.txt"), "Likes green tea.");
+  char previous[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, previous);
+  SetCurrentDirectoryA(folder.path().string().c_str());
+  PROCESS_INFORMATION process{};
+  const bool started = win32::start_program(HVX_ADDRESSES_EXE, &process);
+  SetCurrentDirectoryA(previous);
+  ASSERT_TRUE(started) << HVX_ADDRESSES_EXE;
+  HWND window = nullptr;
+  ASSERT_TRUE(hvxtest::wait_until(
+      [&] { return (window = FindWindowA(nullptr, "Addresses")) && IsWindowVisible(window); },
+      20000));
+  HWND bar = GetDlgItem(window, kStatusBar);
+  ASSERT_TRUE(hvxtest::wait_until([&] { return status_text(bar) == "4 people"; }));
+  SetForegroundWindow(window);
+  win32::click_centre(GetDlgItem(window, kSave));
+  EXPECT_TRUE(hvxtest::wait_until(
+      [&] { return status_text(bar) == "Nothing to save for Ann Archer"; }))
+      << status_text(bar);
+  EXPECT_EQ(hvxtest::read_bytes(folder.file("ann.txt")), "Likes green tea.");
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+  DWORD status = 1;
+  GetExitCodeProcess(process.hProcess, &status);
+  EXPECT_EQ(status, 0u);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+}  // namespace
