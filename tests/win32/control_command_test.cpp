@@ -201,7 +201,9 @@ const IdCase kIdCases[] = {
     {"ByValue", 17, [](const PageEdge&) -> intptr_t { return 17; }, true},
     {"ByAddress", 17, [](const PageEdge&) { return reinterpret_cast<intptr_t>(&g_held_id); }, true},
     {"ZeroIsMinusOne", -1, [](const PageEdge&) -> intptr_t { return 0; }, true},
-    {"LargeNumber", 70000, [](const PageEdge&) -> intptr_t { return 70000; }, true},
+    // 70000 itself may be readable memory here (and then read through):
+    // an unreadable large number stands for it.
+    {"LargeNumber", 0, [](const PageEdge&) { return reserved_address(); }, true},
     {"Negative", -5, [](const PageEdge&) -> intptr_t { return -5; }, true},
     {"LastFourBytesBeforeUnreadablePage", 17,
      [](const PageEdge& edge) {
@@ -219,11 +221,13 @@ class IdOperand : public ControlCommand, public ::testing::WithParamInterface<Id
 
 TEST_P(IdOperand, ReachesTheBarOnlyWhenItNamesIt) {
   const IdCase& c = GetParam();
-  ASSERT_EQ(hvx_control(window_, 12, "", 0, 0, 0, 0, 0, c.control), c.control);
-  HWND bar = control(c.control);
-  SendMessageA(bar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>("start"));
   PageEdge edge;
-  EXPECT_EQ(CONTROLCMD(window_, c.operand(edge), 1, 0, 0, const_cast<char*>("hit")), 0);
+  intptr_t operand = c.operand(edge);
+  int32_t id = c.control != 0 ? c.control : static_cast<int32_t>(operand);
+  ASSERT_EQ(hvx_control(window_, 12, "", 0, 0, 0, 0, 0, id), id);
+  HWND bar = control(id);
+  SendMessageA(bar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>("start"));
+  EXPECT_EQ(CONTROLCMD(window_, operand, 1, 0, 0, const_cast<char*>("hit")), 0);
   char text[64] = "";
   SendMessageA(bar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
   EXPECT_STREQ(text, c.reached ? "hit" : "start");

@@ -18,6 +18,17 @@ namespace win32 = hvxtest::win32;
 constexpr int kSave = 40;
 constexpr int kStatusBar = 30;
 
+// Ends the program however the test leaves.
+struct Program {
+  PROCESS_INFORMATION process{};
+  ~Program() {
+    if (!process.hProcess) return;
+    TerminateProcess(process.hProcess, 0);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+};
+
 std::string status_text(HWND bar) {
   char text[128] = "";
   SendMessageA(bar, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
@@ -30,16 +41,19 @@ TEST(Addresses, OpensAnswersSaveAndClosesWithStatusZero) {
   char previous[MAX_PATH];
   GetCurrentDirectoryA(MAX_PATH, previous);
   SetCurrentDirectoryA(folder.path().string().c_str());
-  PROCESS_INFORMATION process{};
-  const bool started = win32::start_program(HVX_ADDRESSES_EXE, &process);
+  Program program;
+  const bool started = win32::start_program(HVX_ADDRESSES_EXE, &program.process);
   SetCurrentDirectoryA(previous);
   ASSERT_TRUE(started) << HVX_ADDRESSES_EXE;
   HWND window = nullptr;
   ASSERT_TRUE(hvxtest::wait_until(
       [&] { return (window = FindWindowA(nullptr, "Addresses")) && IsWindowVisible(window); },
       20000));
-  HWND bar = GetDlgItem(window, kStatusBar);
-  ASSERT_TRUE(hvxtest::wait_until([&] { return status_text(bar) == "4 people"; }));
+  HWND bar = nullptr;
+  ASSERT_TRUE(hvxtest::wait_until([&] {
+    bar = GetDlgItem(window, kStatusBar);
+    return bar && status_text(bar) == "4 people";
+  }));
   SetForegroundWindow(window);
   win32::click_centre(GetDlgItem(window, kSave));
   EXPECT_TRUE(hvxtest::wait_until(
@@ -47,12 +61,11 @@ TEST(Addresses, OpensAnswersSaveAndClosesWithStatusZero) {
       << status_text(bar);
   EXPECT_EQ(hvxtest::read_bytes(folder.file("ann.txt")), "Likes green tea.");
   PostMessageA(window, WM_CLOSE, 0, 0);
-  ASSERT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
-  DWORD status = 1;
-  GetExitCodeProcess(process.hProcess, &status);
+  EXPECT_TRUE(hvxtest::wait_until([&] { return !IsWindow(window); }));
+  DWORD status = 7;
+  EXPECT_EQ(WaitForSingleObject(program.process.hProcess, 10000), WAIT_OBJECT_0);
+  GetExitCodeProcess(program.process.hProcess, &status);
   EXPECT_EQ(status, 0u);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
 }
 
 }  // namespace
