@@ -12,6 +12,8 @@
 
 #include <halvex.h>
 
+#include "bench_window.h"
+
 namespace {
 
 constexpr int kRows = 10000;
@@ -39,10 +41,13 @@ void pump() {
 int32_t library_list() {
   static int32_t window = 0;
   if (window) return window;
-  window = hvx_openwindow(20, 20, 640, 480, 0, 0, "list benchmark", nullptr);
+  window = hvxbench::open_shown_window(640, 480);
   hvx_control(window, 11, "", 10, 10, 600, 400, 0, kList);
   for (int32_t c = 0; c < 3; ++c)
     CONTROLCMD(window, kList, 4, c, reinterpret_cast<intptr_t>(c == 0 ? "Name" : "Column"), nullptr);
+  // Both lists are on screen and laid out before either is timed.
+  GtkWidget* list = static_cast<GtkWidget*>(GetControlWidget(window, kList));
+  while (list && gtk_widget_get_allocated_height(list) < 2) hvx_wait_gui(1);
   pump();
   return window;
 }
@@ -66,6 +71,7 @@ GtkTreeView* direct_list() {
   gtk_container_add(GTK_CONTAINER(scrolled), GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(window), scrolled);
   gtk_widget_show_all(window);
+  while (gtk_widget_get_allocated_height(GTK_WIDGET(view)) < 2) gtk_main_iteration();
   pump();
   return view;
 }
