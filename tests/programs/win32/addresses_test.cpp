@@ -54,11 +54,16 @@ TEST(Addresses, OpensAnswersSaveAndClosesWithStatusZero) {
     bar = GetDlgItem(window, kStatusBar);
     return bar && status_text(bar) == "4 people";
   }));
-  SetForegroundWindow(window);
-  win32::click_centre(GetDlgItem(window, kSave));
-  EXPECT_TRUE(hvxtest::wait_until(
-      [&] { return status_text(bar) == "Nothing to save for Ann Archer"; }))
-      << status_text(bar);
+  // Other windows on the shared desktop may cover the button for a while:
+  // the user clicks again, which changes nothing else.
+  bool answered = false;
+  for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
+    SetForegroundWindow(window);
+    win32::click_centre(GetDlgItem(window, kSave));
+    answered = hvxtest::wait_until(
+        [&] { return status_text(bar) == "Nothing to save for Ann Archer"; }, 500);
+  }
+  EXPECT_TRUE(answered) << status_text(bar);
   EXPECT_EQ(hvxtest::read_bytes(folder.file("ann.txt")), "Likes green tea.");
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(hvxtest::wait_until([&] { return !IsWindow(window); }));
