@@ -115,7 +115,7 @@ int move() {
 
 int paint() {
   int32_t t;
-  FILLSCREEN(PALETTEINDEX(0));
+  FILLSCREEN(PALETTEINDEX(255));
   DrawRect(0, 440, 640, 40, RGB(40, 120, 40));
   for (t = 0; t <= 3; t += 1) {
     DrawRect(60 + t * 160, 300, 16, 140, RGB(110, 70, 30));
@@ -136,6 +136,7 @@ int paint() {
 
 int __halvex_program_start() {
   CREATESCREEN(640, 480, 32, 0);
+  SETPALETTECOLOR(255, RGB(0, 0, 255));
   dir = hvx_getstartpath();
   player[0] = SpriteMaskColor(LoadSprite(hvx_append(dir, "orchard_player0.bmp"), 0, 0, 1), RGB(255, 0, 255));
   player[1] = SpriteMaskColor(LoadSprite(hvx_append(dir, "orchard_player1.bmp"), 0, 0, 1), RGB(255, 0, 255));
