@@ -7,11 +7,8 @@
 namespace {
 
 void clear_to_background() {
-  hvx_2d_w32_screen& screen = hvx_2d_screen();
-  uint32_t word = (screen.frame.background & 0x00FFFFFFu) | 0xFF000000u;
-  size_t count = static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height);
   GdiFlush();
-  for (size_t i = 0; i < count; ++i) screen.bits[i] = word;
+  hvx_2d_fill_back_buffer(hvx_2d_screen().frame.background);
 }
 
 bool ensure_locked() {

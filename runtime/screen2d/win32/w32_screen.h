@@ -66,6 +66,8 @@ void hvx_2d_claim_circles(bool open);
 // or ends the process with status 0 when quit_exits.
 void hvx_2d_dispatch(int at_most, bool quit_exits);
 
+// Every back-buffer pixel := colour (opaque).
+void hvx_2d_fill_back_buffer(uint32_t colour);
 // Renders the frame into the back buffer and shows it.
 void hvx_2d_render_frame();
 void hvx_2d_show_back_buffer();

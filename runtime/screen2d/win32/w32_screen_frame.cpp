@@ -2,6 +2,7 @@
 // ELLIPSE into the back buffer and FLIP.
 #include <halvex/screen2d.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/environment.h"
@@ -16,19 +17,21 @@ namespace {
 
 constexpr COLORREF kOverlayColour = RGB(230, 230, 230);
 
-void fill_buffer(uint32_t colour) {
+// Straight into the DIB: the same pixels as a GDI fill, without a brush per
+// rectangle.
+void fill_rect(const hvx_2d_rect& r) {
   hvx_2d_w32_screen& screen = hvx_2d_screen();
-  uint32_t word = (colour & 0x00FFFFFFu) | 0xFF000000u;
-  size_t count = static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height);
-  for (size_t i = 0; i < count; ++i) screen.bits[i] = word;
-}
-
-void fill_rect(HDC dc, const hvx_2d_rect& r) {
-  RECT box = {static_cast<LONG>(r.x), static_cast<LONG>(r.y), static_cast<LONG>(r.x + r.width),
-              static_cast<LONG>(r.y + r.height)};
-  HBRUSH brush = CreateSolidBrush(hvx_w32_colorref(r.colour));
-  FillRect(dc, &box, brush);
-  DeleteObject(brush);
+  int64_t left = static_cast<int64_t>(r.x), top = static_cast<int64_t>(r.y);
+  int64_t right = static_cast<int64_t>(r.x + r.width), bottom = static_cast<int64_t>(r.y + r.height);
+  if (left < 0) left = 0;
+  if (top < 0) top = 0;
+  if (right > screen.width) right = screen.width;
+  if (bottom > screen.height) bottom = screen.height;
+  uint32_t word = (r.colour & 0x00FFFFFFu) | 0xFF000000u;
+  for (int64_t y = top; y < bottom; ++y) {
+    uint32_t* row = screen.bits + y * screen.width;
+    for (int64_t x = left; x < right; ++x) row[x] = word;
+  }
 }
 
 void draw_circle(HDC dc, const hvx_2d_circle& c) {
@@ -91,6 +94,13 @@ int32_t frame_rate(int64_t now_ms) {
 
 }  // namespace
 
+void hvx_2d_fill_back_buffer(uint32_t colour) {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  uint32_t word = (colour & 0x00FFFFFFu) | 0xFF000000u;
+  size_t count = static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height);
+  std::fill_n(screen.bits, count, word);
+}
+
 int64_t hvx_2d_w32_now_ms() { return hvx_2d_now_us() / 1000; }
 
 COLORREF hvx_2d_w32_colour(uint32_t value) {
@@ -115,8 +125,8 @@ void hvx_2d_render_frame() {
   if (!screen.memdc) return;
   const hvx_2d_w32_frame& frame = screen.frame;
   GdiFlush();
-  if (!screen.raster_written) fill_buffer(frame.background);
-  for (int32_t i = 0; i < frame.rects.count; ++i) fill_rect(screen.memdc, frame.rects.items[i]);
+  if (!screen.raster_written) hvx_2d_fill_back_buffer(frame.background);
+  for (int32_t i = 0; i < frame.rects.count; ++i) fill_rect(frame.rects.items[i]);
   for (int32_t i = 0; i < frame.circles.count; ++i) draw_circle(screen.memdc, frame.circles.items[i]);
   for (int32_t i = 0; i < frame.sprites.count; ++i) {
     const hvx_2d_sprite_command& c = frame.sprites.items[i];
@@ -131,14 +141,12 @@ void hvx_2d_show_back_buffer() {
   if (!screen.window || !IsWindow(screen.window)) return;
   RECT client = {};
   GetClientRect(screen.window, &client);
-  if (client.right == screen.width && client.bottom == screen.height) {
-    InvalidateRect(screen.window, nullptr, FALSE);
-    UpdateWindow(screen.window);
-    return;
-  }
+  // Copied through the window's context at once; what is waiting to be
+  // painted is then up to date.
   if (HDC dc = GetDC(screen.window)) {
     hvx_2d_blit_back_buffer(dc, client.right, client.bottom);
     ReleaseDC(screen.window, dc);
+    ValidateRect(screen.window, nullptr);
   }
 }
 
