@@ -114,6 +114,19 @@ const char* alpha_png() {
   return file->path();
 }
 
+// The same file for GDI+ by hand, with GDI+ started (once).
+const wchar_t* alpha_png_wide() {
+  static std::vector<wchar_t> wide = [] {
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    std::vector<wchar_t> path(MAX_PATH);
+    MultiByteToWideChar(CP_ACP, 0, alpha_png(), -1, path.data(), MAX_PATH);
+    return path;
+  }();
+  return wide.data();
+}
+
 void library_sprites(benchmark::State& state, int count, float angle) {
   AttachedWindow window;
   std::vector<hvx_sprite*> sprites;
@@ -135,15 +148,10 @@ BENCHMARK(BM_LibraryAlphaSprites200);
 void BM_GdiAlphaBlend200(benchmark::State& state) {
   AttachedWindow window;
   ManualBuffer buffer(window);
-  Gdiplus::GdiplusStartupInput input;
-  ULONG_PTR token = 0;
-  Gdiplus::GdiplusStartup(&token, &input, nullptr);
   std::vector<HDC> dcs;
   std::vector<HBITMAP> bitmaps;
   {
-    std::vector<wchar_t> wide(MAX_PATH);
-    MultiByteToWideChar(CP_ACP, 0, alpha_png(), -1, wide.data(), MAX_PATH);
-    Gdiplus::Bitmap image(wide.data());
+    Gdiplus::Bitmap image(alpha_png_wide());
     for (int i = 0; i < 200; ++i) {
       BITMAPINFO info{};
       info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSprite, -kSprite, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -186,13 +194,8 @@ BENCHMARK(BM_LibraryRotatedSprites50);
 void BM_GdipRotated50(benchmark::State& state) {
   AttachedWindow window;
   ManualBuffer buffer(window);
-  Gdiplus::GdiplusStartupInput input;
-  ULONG_PTR token = 0;
-  Gdiplus::GdiplusStartup(&token, &input, nullptr);
-  std::vector<wchar_t> wide(MAX_PATH);
-  MultiByteToWideChar(CP_ACP, 0, alpha_png(), -1, wide.data(), MAX_PATH);
   std::vector<Gdiplus::Bitmap*> images;
-  for (int i = 0; i < 50; ++i) images.push_back(new Gdiplus::Bitmap(wide.data()));
+  for (int i = 0; i < 50; ++i) images.push_back(new Gdiplus::Bitmap(alpha_png_wide()));
   float degrees = kAngle * 180.0f / 3.14159265358979f;
   for (auto _ : state) {
     buffer.clear(0xFF102030);
