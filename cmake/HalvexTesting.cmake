@@ -23,6 +23,9 @@ function(halvex_add_test name)
   target_link_libraries(${name} PRIVATE halvex halvex_test_support halvex_warnings
                         ${ARG_LIBS} GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/runtime)
+  # Test code is most of the build and halves its compile time unoptimised;
+  # the library it checks keeps the build type's flags.
+  target_compile_options(${name} PRIVATE -O0)
   set(properties LABELS ${HALVEX_BACKEND})
   if(ARG_DISPLAY)
     list(APPEND properties RESOURCE_LOCK display)
