@@ -106,6 +106,37 @@ TEST_F(Win32ScreenInput, ClosingTheScreenWindowReadsAsEscapeAndTellsTheHandler) 
   EXPECT_EQ(GETKEYSTATE(27), 1);
 }
 
+TEST_F(Win32ScreenInput, RateComesFromTheTimeBetweenFlips) {
+  ASSERT_EQ(CREATESCREEN(320, 240, 32, nullptr), 0);
+  EXPECT_EQ(FLIP(1), 0);
+  g_fake_us += 20'000;
+  EXPECT_EQ(FLIP(1), 50);
+  g_fake_us += 3'000;
+  EXPECT_EQ(FLIP(1), 333);
+  g_fake_us += 60'000'000;
+  EXPECT_EQ(FLIP(1), 0);
+}
+
+TEST_F(Win32ScreenInput, PrintOnTheScreenUsesTheTextCanvas) {
+  ASSERT_EQ(CREATESCREEN(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 32, nullptr), 0);
+  FILLSCREEN(0);
+  FLIP(1);
+  SETFONT(0, "", 20, 700, 0, 0);
+  MOVE(0, 30, 40);
+  FRONTPEN(0, rgb(0, 255, 0));
+  hvx_print_to_window(0, "MMMMMMMM");
+  auto seen = [] {
+    for (int x = 30; x < 130; ++x)
+      for (int y = 40; y < 70; ++y)
+        if (hvxtest::win32::screen_pixel(screen_window(), x, y) == kGreen) return true;
+    return false;
+  };
+  EXPECT_TRUE(pump_until(seen));
+  // The next frame renders over it.
+  FLIP(1);
+  EXPECT_TRUE(pump_until([&] { return !seen(); }));
+}
+
 TEST_F(Win32ScreenInput, OwnTeardownIsNoClose) {
   ASSERT_EQ(CREATESCREEN(320, 240, 32, hvxtest::win32::recording_handler), 0);
   CLOSESCREEN();
