@@ -90,10 +90,11 @@ gboolean answer_dialog(gpointer data) {
   GtkWidget* dialog = mapped_print_dialog();
   if (!dialog) return G_SOURCE_CONTINUE;
   x11::focus(x11::window_of(dialog));
-  if (!answer->print) {
-    hvxtest::gtk::click_widget(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL));
-    answer->done = true;
-    return G_SOURCE_REMOVE;
+  if (!answer->print) {  // clicked again on each tick until the dialog goes
+    GtkWidget* cancel = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    if (cancel && gtk_widget_get_mapped(cancel) && gtk_widget_get_allocated_width(cancel) > 1)
+      hvxtest::gtk::click_widget(cancel);
+    return G_SOURCE_CONTINUE;
   }
   auto* view = GTK_TREE_VIEW(find_descendant(dialog, GTK_TYPE_TREE_VIEW));
   GtkTreePath* row = nullptr;
@@ -130,6 +131,8 @@ class Printing : public ::testing::Test {
     setenv("GSETTINGS_BACKEND", "memory", 1);
     window_ = hvx_openwindow(40, 40, 200, 100, 0, 0, "print", nullptr);
     ASSERT_TRUE(hvxtest::gtk::loop_until_viewable(window_));
+    // Only the file printer: no print server is asked for its printers.
+    g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
   }
   void TearDown() override {
     hvx_closewindow(window_);
@@ -141,7 +144,7 @@ class Printing : public ::testing::Test {
     DialogAnswer answer{answer_print};
     guint source = g_timeout_add(100, answer_dialog, &answer);
     int32_t result = PrintTextToDefaultPrinter(text.c_str(), static_cast<int32_t>(text.size()));
-    if (!answer.done) g_source_remove(source);
+    if (!answer.done) g_source_remove(source);  // answered or not, the dialog is gone
     return result;
   }
 

@@ -196,6 +196,11 @@ TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
   int selection_start = -1, selection_end = -1;
 
   std::vector<std::function<bool()>> steps;
+  steps.push_back([] {  // only the file printer: no print server is asked for its printers
+    if (!gtk_settings_get_default()) return false;
+    g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
+    return true;
+  });
   steps.push_back([] {  // type into the note
     GtkWidget* view = text_view();
     if (!usable(view) || !hvxtest::gtk::viewable(g_main_window_handle)) return false;
