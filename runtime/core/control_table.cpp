@@ -15,11 +15,24 @@ hvx_control_record* hvx_find_control(int32_t window, int32_t id) {
   return nullptr;
 }
 
+hvx_control_record* hvx_find_live_control(int32_t window, int32_t id) {
+  hvx_control_record* record = hvx_find_control(window, id);
+  return (record && record->platform) ? record : nullptr;
+}
+
 hvx_control_record* hvx_find_control_by_platform(const void* platform) {
   if (!platform) return nullptr;
   for (int i = 0; i < g_control_count; ++i)
     if (g_controls[i].platform == platform) return &g_controls[i];
   return nullptr;
+}
+
+void hvx_set_control_platform(hvx_control_record* record, void* platform) {
+  record->platform = platform;
+}
+
+void hvx_set_control_backend(hvx_control_record* record, hvx_control_backend* backend) {
+  record->backend = backend;
 }
 
 int hvx_control_count() { return g_control_count; }
@@ -36,6 +49,7 @@ void* hvx_register_control(int32_t window, int32_t id, void* platform) {
   record->window = window;
   record->id = id;
   record->platform = platform;
+  record->backend = nullptr;
   if (platform) hvx_platform_watch_control(record);
   return record;
 }

@@ -16,12 +16,14 @@ bool any_open_with_handle() {
 
 }  // namespace
 
-hvx_window_record* hvx_register_window(void* platform, hvx_handler handler) {
+hvx_window_record* hvx_register_window(void* platform, hvx_handler handler,
+                                       hvx_window_backend* backend) {
   if (g_window_count >= HVX_MAX_WINDOWS) return nullptr;
   hvx_window_record* record = &g_windows[g_window_count++];
   *record = hvx_window_record{};
   record->handle = g_next_handle++;
   record->platform = platform;
+  record->backend = backend;
   record->handler = handler;
   record->timer_id = 1;
   if (g_main_window_handle == 0) g_main_window_handle = record->handle;
@@ -34,10 +36,21 @@ void hvx_mark_window_closed(hvx_window_record* record) {
   if (record->handle != 0 && record->handle == g_main_window_handle) record->handle = 0;
 }
 
+void hvx_mark_window_destroyed(hvx_window_record* record) {
+  void* platform = record->platform;
+  hvx_mark_window_closed(record);
+  record->platform = platform;
+}
+
 hvx_window_record* hvx_find_open_window(int32_t handle) {
   for (int i = 0; i < g_window_count; ++i)
     if (g_windows[i].handle == handle && !g_windows[i].closed) return &g_windows[i];
   return nullptr;
+}
+
+hvx_window_record* hvx_find_live_window(int32_t handle) {
+  hvx_window_record* record = hvx_find_open_window(handle);
+  return (record && record->platform) ? record : nullptr;
 }
 
 hvx_window_record* hvx_find_open_window_by_platform(const void* platform) {

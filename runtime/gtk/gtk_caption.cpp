@@ -6,6 +6,7 @@
 
 #include <halvex/window.h>
 
+#include "core/backend.h"
 #include "gtk/gtk_image_file.h"
 #include "gtk/gtk_text.h"
 #include "gtk/gtk_window.h"
@@ -16,21 +17,23 @@ constexpr uintptr_t kFirstAddress = 65536;  // below: a resource number
 
 char* empty_result() { return strdup(""); }
 
+GtkWindow* window_of(const hvx_window_record* record) {
+  return GTK_IS_WINDOW(record->platform) ? GTK_WINDOW(record->platform) : nullptr;
+}
+
 }  // namespace
 
-extern "C" {
-
-char* GETCAPTION(int32_t handle) {
-  GtkWidget* toplevel = hvx_gtk_toplevel(handle);
-  const char* title = toplevel ? gtk_window_get_title(GTK_WINDOW(toplevel)) : nullptr;
+char* hvx_backend_caption(const hvx_window_record* record) {
+  GtkWindow* window = window_of(record);
+  const char* title = window ? gtk_window_get_title(window) : nullptr;
   return strdup(title ? title : "");
 }
 
-char* SETCAPTION(int32_t handle, const char* text) {
-  GtkWidget* toplevel = hvx_gtk_toplevel(handle);
-  if (toplevel && text) gtk_window_set_title(GTK_WINDOW(toplevel), hvx_gtk_text(text).c_str());
-  return empty_result();
+void hvx_backend_set_caption(const hvx_window_record* record, const char* text) {
+  if (GtkWindow* window = window_of(record)) gtk_window_set_title(window, hvx_gtk_text(text).c_str());
 }
+
+extern "C" {
 
 char* SETICON(int32_t handle, const char* path) {
   GtkWidget* toplevel = hvx_gtk_toplevel(handle);

@@ -4,6 +4,7 @@
 
 #include <halvex/controls.h>
 
+#include "core/backend.h"
 #include "gtk/gtk_control.h"
 #include "gtk/gtk_style.h"
 
@@ -132,11 +133,10 @@ void colour_label_text(GtkWidget* widget, rgb fg) {
 
 }  // namespace
 
-extern "C" {
-
-void hvx_setcontrolcolor(int32_t window, int32_t id, uint32_t foreground, uint32_t background) {
-  GtkWidget* widget = hvx_gtk_control_widget(window, id);
-  if (!widget) return;
+void hvx_backend_control_colour(const hvx_control_record* control, uint32_t foreground,
+                                uint32_t background) {
+  if (!GTK_IS_WIDGET(control->platform)) return;
+  GtkWidget* widget = GTK_WIDGET(control->platform);
   control_parts parts = parts_of(widget);
   rgb fg = channels(foreground);
   rgb bg = channels(background);
@@ -149,15 +149,3 @@ void hvx_setcontrolcolor(int32_t window, int32_t id, uint32_t foreground, uint32
   colour_label_text(widget, fg);
   for_parts(parts, false, [](GtkWidget* w) { gtk_widget_queue_draw(w); });
 }
-
-int32_t SETCONTROLCOLOR(int32_t window, int32_t id, uint32_t foreground, uint32_t background) {
-  hvx_setcontrolcolor(window, id, foreground, background);
-  return window;
-}
-
-int32_t SetControlColor(int32_t window, int32_t id, uint32_t foreground, uint32_t background) {
-  hvx_setcontrolcolor(window, id, foreground, background);
-  return window;
-}
-
-}  // extern "C"

@@ -4,6 +4,7 @@
 #include <halvex/controls.h>
 #include <halvex/program.h>
 
+#include "core/control_kinds.h"
 #include "core/program_state.h"
 #include "core/window_table.h"
 #include "gtk/gtk_control.h"
@@ -56,7 +57,7 @@ int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, i
   hvx_gtk_text utf8(text);
   GtkWidget* widget = hvx_gtk_build_control(type, utf8.c_str(), style, id);
   if (!widget) return 0;
-  int kind = hvx_gtk_control_kind(type);
+  int kind = hvx_control_kind(type);
   if (kind != HVX_CTL_STATUSBAR || !hvx_gtk_pack_status_bar(toplevel, widget)) {
     hvx_gtk_placement placement{kind,
                                 hvx_gtk_clamp_coord(x),

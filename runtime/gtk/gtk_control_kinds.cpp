@@ -2,6 +2,7 @@
 
 #include <halvex/controls.h>
 
+#include "core/control_kinds.h"
 #include "gtk/gtk_control.h"
 #include "gtk/gtk_image_file.h"
 #include "gtk/gtk_listview.h"
@@ -196,25 +197,6 @@ bool in_label_range(int32_t type) {
 
 }  // namespace
 
-int hvx_gtk_control_kind(int32_t type) {
-  switch (type) {
-    case HVX_CTL_RICHEDIT2: return HVX_CTL_RICHEDIT;
-    case HVX_CTL_LISTVIEW2: return HVX_CTL_LISTVIEW;
-    case HVX_CTL_BUTTON2: return HVX_CTL_BUTTON;
-    case HVX_CTL_EDIT2: return HVX_CTL_EDIT;
-    case HVX_CTL_STATIC2: return HVX_CTL_STATIC;
-    case HVX_CTL_COMBOBOX2: return HVX_CTL_COMBOBOX;
-    case HVX_CTL_CHECKBOX2: return HVX_CTL_CHECKBOX;
-    case HVX_CTL_RADIO2: return HVX_CTL_RADIO;
-    case HVX_CTL_SCROLLBAR2: return HVX_CTL_SCROLLBAR;
-    case HVX_CTL_TAB2: return HVX_CTL_TAB;
-    case HVX_CTL_VSPLIT2: return HVX_CTL_VSPLIT;
-    case HVX_CTL_HSPLIT2: return HVX_CTL_HSPLIT;
-    case HVX_CTL_VBOX2: return HVX_CTL_VBOX;
-    default: return type;
-  }
-}
-
 GtkWidget* hvx_gtk_build_status_bar(const char* text) {
   GtkWidget* bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
   gtk_widget_set_name(bar, "hvx-statusbar");
@@ -249,7 +231,7 @@ void hvx_gtk_configure_multiline_edit(GtkWidget* scrolled, GtkWidget* view) {
 }
 
 GtkWidget* hvx_gtk_build_control(int32_t type, const char* text, int32_t style, int32_t id) {
-  int kind = hvx_gtk_control_kind(type);
+  int kind = hvx_control_kind(type);
   switch (kind) {
     case HVX_CTL_RICHEDIT: return build_rich_edit(text, style);
     case HVX_CTL_LISTVIEW: return build_list_view(style, id);
@@ -271,7 +253,7 @@ GtkWidget* hvx_gtk_build_control(int32_t type, const char* text, int32_t style, 
 GtkWidget* hvx_gtk_build_detached_control(int32_t type, const char* text, int32_t style,
                                           int32_t id) {
   int kind = type == HVX_CTL_RICHEDIT2 || type == HVX_CTL_LISTVIEW2 ? type
-                                                                   : hvx_gtk_control_kind(type);
+                                                                   : hvx_control_kind(type);
   switch (kind) {
     case HVX_CTL_RICHEDIT:
     case HVX_CTL_RICHEDIT2: return build_rich_edit(text, style);  // pages of notebooks

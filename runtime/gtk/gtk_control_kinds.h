@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// Codes of hvx_control's kinds, folded onto their first code.
-int hvx_gtk_control_kind(int32_t type);
-
 // The widget hvx_control makes for a type code, with its notification
 // handlers connected (user data = id). text is UTF-8.
 GtkWidget* hvx_gtk_build_control(int32_t type, const char* text, int32_t style, int32_t id);

@@ -4,7 +4,7 @@
 #include <gtk/gtk.h>
 
 struct hvx_gtk_placement {
-  int kind;  // folded type code (hvx_gtk_control_kind)
+  int kind;  // folded type code (hvx_control_kind)
   int x, y, width, height;
   bool value_static;
 };

@@ -39,7 +39,7 @@ GtkWidget* text_view_or_null(gpointer widget) {
 
 void forget_destroyed(GtkWidget* widget, gpointer record) {
   auto* control = static_cast<hvx_control_record*>(record);
-  if (control->platform == widget) control->platform = nullptr;
+  if (control->platform == widget) hvx_set_control_platform(control, nullptr);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void hvx_gtk_register_control(int32_t window, int32_t id, GtkWidget* widget) {
 void hvx_gtk_replace_control_widget(int32_t window, int32_t id, GtkWidget* widget) {
   hvx_control_record* record = hvx_find_control(window, id);
   if (!record) return;
-  record->platform = widget;
+  hvx_set_control_platform(record, widget);
   if (widget) hvx_platform_watch_control(record);
 }
 

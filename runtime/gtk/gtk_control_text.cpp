@@ -140,9 +140,4 @@ char* GetControlText(int32_t window, int32_t id) {
   return widget ? text_of(widget) : strdup("");
 }
 
-void GetTextSize(int32_t, const char*, int32_t* width, int32_t* height) {
-  if (width) *width = 8;
-  if (height) *height = 16;
-}
-
 }  // extern "C"

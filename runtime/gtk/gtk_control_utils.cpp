@@ -1,28 +1,16 @@
 // Enabling controls and small widget helpers for programs.
 #include <halvex/controls.h>
 
+#include "core/backend.h"
 #include "gtk/gtk_control.h"
 
-namespace {
-
-int32_t set_enabled(int32_t window, int32_t id, int32_t enable) {
-  GtkWidget* widget = hvx_gtk_control_widget(window, id);
-  if (!widget) return 0;
-  gtk_widget_set_sensitive(widget, enable != 0);
+int32_t hvx_backend_enable_control(const hvx_control_record* control, int32_t enable) {
+  if (!GTK_IS_WIDGET(control->platform)) return 0;
+  gtk_widget_set_sensitive(GTK_WIDGET(control->platform), enable != 0);
   return 1;
 }
 
-}  // namespace
-
 extern "C" {
-
-int32_t ENABLECONTROL(int32_t window, int32_t id, int32_t enable) {
-  return set_enabled(window, id, enable);
-}
-
-int32_t EnableControl(int32_t window, int32_t id, int32_t enable) {
-  return set_enabled(window, id, enable);
-}
 
 void hvx_gtk_widget_show_all(void* widget) {
   if (GTK_IS_WIDGET(widget)) gtk_widget_show_all(GTK_WIDGET(widget));

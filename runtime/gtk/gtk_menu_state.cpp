@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "gtk/gtk_control.h"
 #include "gtk/gtk_text.h"
+#include "gtk/gtk_window_state.h"
 
 extern "C" {
 int32_t g_last_menu_activation_time = 0;
@@ -13,9 +14,10 @@ int32_t g_hvx_inside_menu_handler = 0;
 }
 
 hvx_gtk_menu_state* hvx_gtk_menu_state_of(hvx_window_record* record, bool create) {
-  if (!record) return nullptr;
-  if (!record->menu && create) record->menu = new (std::nothrow) hvx_gtk_menu_state{};
-  return static_cast<hvx_gtk_menu_state*>(record->menu);
+  if (!record || !record->backend) return nullptr;
+  hvx_gtk_menu_state*& menu = record->backend->menu;
+  if (!menu && create) menu = new (std::nothrow) hvx_gtk_menu_state{};
+  return menu;
 }
 
 hvx_window_record* hvx_gtk_menu_window() {

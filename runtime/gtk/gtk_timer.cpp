@@ -5,13 +5,14 @@
 #include <halvex/window.h>
 
 #include "core/handlers.h"
+#include "gtk/gtk_window_state.h"
 
 namespace {
 
 gboolean on_timer(gpointer data) {
   auto* record = static_cast<hvx_window_record*>(data);
   if (record->closed || !record->handler) {
-    record->timer_source = 0;
+    record->backend->timer_source = 0;
     return G_SOURCE_REMOVE;
   }
   CODE = record->timer_id;
@@ -22,8 +23,8 @@ gboolean on_timer(gpointer data) {
 }  // namespace
 
 void hvx_gtk_remove_timer(hvx_window_record* record) {
-  if (record->timer_source) g_source_remove(record->timer_source);
-  record->timer_source = 0;
+  if (record->backend->timer_source) g_source_remove(record->backend->timer_source);
+  record->backend->timer_source = 0;
 }
 
 extern "C" {
@@ -33,7 +34,7 @@ void STARTTIMER(int32_t handle, int32_t interval_ms, int32_t timer_id) {
   if (!record || interval_ms < 1) return;
   hvx_gtk_remove_timer(record);
   record->timer_id = timer_id < 1 ? 1 : timer_id;
-  record->timer_source = g_timeout_add(static_cast<guint>(interval_ms), on_timer, record);
+  record->backend->timer_source = g_timeout_add(static_cast<guint>(interval_ms), on_timer, record);
 }
 
 void STOPTIMER(int32_t handle, int32_t) {

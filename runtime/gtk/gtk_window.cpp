@@ -4,10 +4,8 @@
 
 #include <cstdio>
 
-#include <halvex/window.h>
-
+#include "core/backend.h"
 #include "core/handlers.h"
-#include "core/layer_hooks.h"
 #include "core/program_state.h"
 #include "core/window_table.h"
 #include "gtk/gtk_canvas.h"
@@ -18,6 +16,7 @@
 #include "gtk/gtk_text.h"
 #include "gtk/gtk_toolkit.h"
 #include "gtk/gtk_window_close.h"
+#include "gtk/gtk_window_state.h"
 
 namespace {
 
@@ -84,9 +83,8 @@ GtkWidget* make_toplevel(int32_t left, int32_t top, int32_t width, int32_t heigh
 }  // namespace
 
 GtkWidget* hvx_gtk_toplevel(int32_t handle) {
-  hvx_window_record* record = hvx_find_open_window(handle);
-  if (!record || !record->platform || !GTK_IS_WIDGET(record->platform)) return nullptr;
-  return GTK_WIDGET(record->platform);
+  hvx_window_record* record = hvx_find_live_window(handle);
+  return (record && GTK_IS_WIDGET(record->platform)) ? GTK_WIDGET(record->platform) : nullptr;
 }
 
 GtkWidget* hvx_gtk_vbox(GtkWidget* toplevel) { return object_widget(toplevel, HVX_KEY_VBOX); }
@@ -99,33 +97,41 @@ GtkWidget* hvx_gtk_draw_area(GtkWidget* toplevel) {
   return object_widget(toplevel, HVX_KEY_DRAW_AREA);
 }
 
-extern "C" int32_t hvx_openwindow(int32_t left, int32_t top, int32_t width, int32_t height,
-                                  uint32_t flags, int32_t, const char* title,
-                                  hvx_handler handler) {
-  if (auto end_session = hvx_hooks().console.end_session) end_session();
+hvx_native_window hvx_backend_create_window(const hvx_window_request& request) {
   hvx_gtk_clear_key_state();
   if (!hvx_gtk_ensure_toolkit()) {
     std::fputs("ERROR: GTK init failed (no display?). Run in X11/Wayland or: export DISPLAY=:0\n",
                stderr);
-    return 0;
+    return {};
   }
-  left = hvx_gtk_clamp_coord(left);
-  top = hvx_gtk_clamp_coord(top);
-  width = hvx_gtk_clamp_coord(width);
-  height = hvx_gtk_clamp_coord(height);
-  GtkWidget* toplevel = make_toplevel(left, top, width, height, flags, title);
-  if (!toplevel) return 0;
-  build_structure(toplevel, width, height, (flags & kHideDrawArea) || handler);
-  hvx_window_record* record = hvx_register_window(toplevel, handler);
-  if (!record) {
+  int32_t width = hvx_gtk_clamp_coord(request.width);
+  int32_t height = hvx_gtk_clamp_coord(request.height);
+  GtkWidget* toplevel = make_toplevel(hvx_gtk_clamp_coord(request.left),
+                                      hvx_gtk_clamp_coord(request.top), width, height,
+                                      request.flags, request.title);
+  if (!toplevel) return {};
+  build_structure(toplevel, width, height, (request.flags & kHideDrawArea) || request.handler);
+  hvx_window_backend* state = hvx_gtk_new_window_state();
+  if (!state) {
     gtk_widget_destroy(toplevel);
-    return 0;
+    return {};
   }
+  return {toplevel, state};
+}
+
+void hvx_backend_discard_window(hvx_native_window window) {
+  gtk_widget_destroy(GTK_WIDGET(window.platform));
+  delete window.backend;
+}
+
+void hvx_backend_show_window(hvx_window_record* record) {
+  GtkWidget* toplevel = GTK_WIDGET(record->platform);
   hvx_gtk_connect_close_signals(toplevel, record);
-  int32_t handle = record->handle;
-  if (handler && handle == g_main_window_handle) hvx_gtk_loading_window_open(toplevel);
-  hvx_commit_openwindow_assign(handle);
-  if (handler) hvx_deliver_guarded(handler, HVX_MSG_CREATE);
+  if (record->handler && record->handle == g_main_window_handle)
+    hvx_gtk_loading_window_open(toplevel);
+}
+
+void hvx_backend_window_created(hvx_window_record* record) {
+  if (record->handler) hvx_deliver_guarded(record->handler, HVX_MSG_CREATE);
   hvx_gtk_loading_window_dismiss();
-  return handle;
 }

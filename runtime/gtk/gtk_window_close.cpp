@@ -111,8 +111,7 @@ extern "C" int32_t hvx_closewindow(int32_t handle) {
     if (g_hvx_delete_event_depth == 0) destroy_platform(record);
     forget_window(record);
   } else if (record->closed || !record->platform) {
-    record->closed = 1;
-    if (handle == g_main_window_handle) record->handle = 0;
+    hvx_mark_window_closed(record);
   } else if (g_hvx_delete_event_depth > 0) {
     return 0;
   } else if (!GTK_IS_WIDGET(record->platform)) {

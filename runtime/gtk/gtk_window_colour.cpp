@@ -1,7 +1,7 @@
 // The window's background colour: canvas, and the widgets around it.
-#include <halvex/canvas.h>
-
 #include <cstdio>
+
+#include "core/backend.h"
 
 #include "gtk/gtk_cairo_colour.h"
 #include "gtk/gtk_canvas.h"
@@ -46,16 +46,10 @@ void paint_window_background(GtkWidget* toplevel, uint32_t colour) {
 
 }  // namespace
 
-extern "C" {
-
-void hvx_setwindowcolor(int32_t window, hvx_colour colour) {
-  GtkWidget* toplevel = hvx_gtk_toplevel(window);
-  if (!toplevel) return;
+void hvx_backend_window_colour(const hvx_window_record* record, hvx_colour colour) {
+  if (!GTK_IS_WIDGET(record->platform)) return;
+  GtkWidget* toplevel = GTK_WIDGET(record->platform);
   hvx_gtk_set_background(toplevel, colour);
   erase_canvas(toplevel, colour);
   paint_window_background(toplevel, colour);
 }
-
-void BACKPEN(int32_t window, hvx_colour colour) { hvx_setwindowcolor(window, colour); }
-
-}  // extern "C"

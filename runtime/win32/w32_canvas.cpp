@@ -6,15 +6,15 @@
 
 namespace {
 
-HBRUSH background_brush(const hvx_w32_window_state& state) {
+HBRUSH background_brush(const hvx_window_backend& state) {
   return state.background ? state.background : GetSysColorBrush(COLOR_WINDOW);
 }
 
-void fill_background(HDC target, const RECT& area, const hvx_w32_window_state& state) {
+void fill_background(HDC target, const RECT& area, const hvx_window_backend& state) {
   FillRect(target, &area, background_brush(state));
 }
 
-bool create_buffer(HWND window, int width, int height, hvx_w32_window_state& state) {
+bool create_buffer(HWND window, int width, int height, hvx_window_backend& state) {
   HDC window_dc = GetDC(window);
   if (!window_dc) return false;
   HBITMAP bitmap = CreateCompatibleBitmap(window_dc, width, height);
@@ -39,7 +39,7 @@ bool hvx_w32_canvas_ensure(const hvx_window_record* record) {
   RECT client;
   if (!GetClientRect(hvx_w32_hwnd(record), &client)) return false;
   if (client.right <= 0 || client.bottom <= 0) return false;
-  hvx_w32_window_state& state = hvx_w32_state(record);
+  hvx_window_backend& state = hvx_w32_state(record);
   if (state.buffer_dc && state.buffer_width == client.right && state.buffer_height == client.bottom)
     return true;
   hvx_w32_canvas_release(record);
@@ -49,18 +49,18 @@ bool hvx_w32_canvas_ensure(const hvx_window_record* record) {
 }
 
 void hvx_w32_canvas_clear(const hvx_window_record* record) {
-  hvx_w32_window_state& state = hvx_w32_state(record);
+  hvx_window_backend& state = hvx_w32_state(record);
   if (!state.buffer_dc) return;
   fill_background(state.buffer_dc, RECT{0, 0, state.buffer_width, state.buffer_height}, state);
 }
 
 void hvx_w32_canvas_present(const hvx_window_record* record) {
-  const hvx_w32_window_state& state = hvx_w32_state(record);
+  const hvx_window_backend& state = hvx_w32_state(record);
   hvx_w32_canvas_present_area(record, RECT{0, 0, state.buffer_width, state.buffer_height});
 }
 
 void hvx_w32_canvas_present_area(const hvx_window_record* record, RECT changed) {
-  hvx_w32_window_state& state = hvx_w32_state(record);
+  hvx_window_backend& state = hvx_w32_state(record);
   RECT whole{0, 0, state.buffer_width, state.buffer_height};
   RECT area;
   if (!IntersectRect(&area, &whole, &changed)) return;
@@ -74,7 +74,7 @@ void hvx_w32_canvas_present_area(const hvx_window_record* record, RECT changed) 
 }
 
 void hvx_w32_canvas_release(const hvx_window_record* record) {
-  hvx_w32_window_state& state = hvx_w32_state(record);
+  hvx_window_backend& state = hvx_w32_state(record);
   if (state.buffer_dc) {
     SelectObject(state.buffer_dc, state.buffer_old_bitmap);
     DeleteDC(state.buffer_dc);
@@ -90,7 +90,7 @@ void hvx_w32_canvas_release(const hvx_window_record* record) {
 void hvx_w32_canvas_paint(const hvx_window_record* record, HDC target) {
   HWND window = hvx_w32_hwnd(record);
   if (auto paint = hvx_hooks().screen.paint; paint && paint(record->handle, target)) return;
-  const hvx_w32_window_state& state = hvx_w32_state(record);
+  const hvx_window_backend& state = hvx_w32_state(record);
   if (state.buffer_dc && state.buffer_width > 0 && state.buffer_height > 0) {
     BitBlt(target, 0, 0, state.buffer_width, state.buffer_height, state.buffer_dc, 0, 0, SRCCOPY);
     return;

@@ -4,6 +4,7 @@
 
 #include <halvex/window.h>
 
+#include "core/backend.h"
 #include "win32/w32_new_text.h"
 #include "core/readable_memory.h"
 #include "win32/w32_window_state.h"
@@ -29,22 +30,18 @@ void send_icon(HWND window, HICON icon) {
 
 }  // namespace
 
+char* hvx_backend_caption(const hvx_window_record* record) {
+  return window_text(hvx_w32_hwnd(record));
+}
+
+void hvx_backend_set_caption(const hvx_window_record* record, const char* text) {
+  SetWindowTextA(hvx_w32_hwnd(record), text);
+}
+
 extern "C" {
 
-char* GETCAPTION(int32_t handle) {
-  hvx_window_record* record = hvx_w32_find_open_window(handle);
-  char* text = record ? window_text(hvx_w32_hwnd(record)) : nullptr;
-  return text ? text : hvx_w32_new_empty_text();
-}
-
-char* SETCAPTION(int32_t handle, const char* text) {
-  hvx_window_record* record = hvx_w32_find_open_window(handle);
-  if (record && text) SetWindowTextA(hvx_w32_hwnd(record), text);
-  return hvx_w32_new_empty_text();
-}
-
 char* SETICON(int32_t handle, const char* path) {
-  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  hvx_window_record* record = hvx_find_live_window(handle);
   uintptr_t address = reinterpret_cast<uintptr_t>(path);
   // A bad address must not fault: the name is read only where it can be.
   if (record && address >= kLowestStringAddress && hvx_readable_text(address) && *path) {

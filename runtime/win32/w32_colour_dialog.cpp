@@ -13,7 +13,7 @@ COLORREF g_custom_colours[16];
 }  // namespace
 
 extern "C" hvx_colour COLORREQUEST(int32_t window, hvx_colour colour) {
-  hvx_window_record* owner = hvx_w32_find_open_window(window);
+  hvx_window_record* owner = hvx_find_live_window(window);
   CHOOSECOLORA request{};
   request.lStructSize = sizeof request;
   request.hwndOwner = owner ? hvx_w32_hwnd(owner) : nullptr;

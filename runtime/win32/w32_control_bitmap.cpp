@@ -1,6 +1,7 @@
 #include "win32/w32_control_bitmap.h"
 
 #include <cstring>
+#include <new>
 
 #include "win32/w32_controls.h"
 
@@ -35,6 +36,12 @@ void show_in_control(HWND control, HBITMAP bitmap) {
   }
 }
 
+// Made when the control first shows a bitmap.
+hvx_control_backend* state_of(hvx_control_record* control) {
+  if (!control->backend) hvx_set_control_backend(control, new (std::nothrow) hvx_control_backend{});
+  return control->backend;
+}
+
 }  // namespace
 
 bool hvx_w32_names_bitmap(const char* text) {
@@ -44,14 +51,16 @@ bool hvx_w32_names_bitmap(const char* text) {
 
 bool hvx_w32_show_bitmap(hvx_control_record* control, const char* path) {
   if (!loadable_file(path)) return false;
+  hvx_control_backend* state = state_of(control);
+  if (!state) return false;
   auto* bitmap = static_cast<HBITMAP>(
       LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   if (!bitmap) return false;
   auto* hwnd = static_cast<HWND>(control->platform);
   show_in_control(hwnd, bitmap);
   // The control holds the new image before the old one goes.
-  if (control->bitmap) DeleteObject(static_cast<HBITMAP>(control->bitmap));
-  control->bitmap = bitmap;
+  if (state->bitmap) DeleteObject(state->bitmap);
+  state->bitmap = bitmap;
   InvalidateRect(hwnd, nullptr, TRUE);
   return true;
 }

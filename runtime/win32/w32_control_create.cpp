@@ -1,5 +1,6 @@
 #include <halvex/controls.h>
 
+#include "core/control_kinds.h"
 #include "win32/w32_controls.h"
 
 #include <commctrl.h>
@@ -23,17 +24,14 @@ DWORD static_style(int32_t style) {
 }
 
 NativeKind kind_for(int32_t type, int32_t style) {
-  switch (type) {
-    case 12:
+  switch (hvx_control_kind(type)) {
+    case HVX_CTL_STATUSBAR:
       return {STATUSCLASSNAMEA, kChildVisible, true};
-    case 80:
-    case 128:
+    case HVX_CTL_BUTTON:
       return {"BUTTON", kChildVisible | WS_TABSTOP | ((style & BS_BITMAP) ? BS_BITMAP : 0), false};
-    case 81:
-    case 129:
+    case HVX_CTL_EDIT:
       return {"EDIT", kChildVisible | WS_BORDER | WS_TABSTOP, false};
-    case 82:
-    case 130:
+    case HVX_CTL_STATIC:
       return {"STATIC", static_style(style), false};
     default:
       return {"STATIC", kChildVisible, false};
@@ -50,7 +48,7 @@ void finish_control(HWND control, const hvx_window_record* window) {
 
 extern "C" int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, int32_t y,
                                int32_t width, int32_t height, int32_t style, int32_t id) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   if (!record) return 0;
   NativeKind kind = kind_for(type, style);
   if (kind.status_bar) {
@@ -64,7 +62,6 @@ extern "C" int32_t hvx_control(int32_t window, int32_t type, const char* text, i
   if (!control) return 0;
   if (kind.status_bar) SendMessageA(control, WM_SIZE, SIZE_RESTORED, 0);
   finish_control(control, record);
-  auto* entry = static_cast<hvx_control_record*>(hvx_register_control(window, id, control));
-  if (entry) entry->style = style;
+  hvx_register_control(window, id, control);
   return id;
 }

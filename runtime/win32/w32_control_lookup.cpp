@@ -1,10 +1,5 @@
 #include "win32/w32_controls.h"
 
-hvx_control_record* hvx_w32_native_control(int32_t window, int32_t id) {
-  hvx_control_record* record = hvx_find_control(window, id);
-  return (record && record->platform) ? record : nullptr;
-}
-
 bool hvx_w32_has_class(HWND hwnd, const char* name) {
   char class_name[64];
   if (!hwnd || GetClassNameA(hwnd, class_name, sizeof class_name) == 0) return false;

@@ -1,5 +1,6 @@
 #include <halvex/controls.h>
 
+#include "core/backend.h"
 #include "win32/w32_controls.h"
 #include <halvex/dialogs.h>
 #include "win32/w32_new_text.h"
@@ -7,22 +8,17 @@
 namespace {
 
 HWND control_hwnd(int32_t window, int32_t id) {
-  hvx_control_record* control = hvx_w32_native_control(window, id);
+  hvx_control_record* control = hvx_find_live_control(window, id);
   return control ? static_cast<HWND>(control->platform) : nullptr;
 }
 
 }  // namespace
 
+int32_t hvx_backend_enable_control(const hvx_control_record* control, int32_t enable) {
+  return EnableWindow(static_cast<HWND>(control->platform), enable ? TRUE : FALSE);
+}
+
 extern "C" {
-
-int32_t EnableControl(int32_t window, int32_t id, int32_t enable) {
-  HWND control = control_hwnd(window, id);
-  return control ? EnableWindow(control, enable ? TRUE : FALSE) : 0;
-}
-
-int32_t ENABLECONTROL(int32_t window, int32_t id, int32_t enable) {
-  return EnableControl(window, id, enable);
-}
 
 int32_t ISSELECTED(int32_t window, int32_t id, int32_t index) {
   HWND control = control_hwnd(window, id);

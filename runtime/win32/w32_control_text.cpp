@@ -7,7 +7,7 @@
 extern "C" {
 
 int32_t hvx_setcontroltext(int32_t window, int32_t id, const char* text) {
-  hvx_control_record* control = hvx_w32_native_control(window, id);
+  hvx_control_record* control = hvx_find_live_control(window, id);
   if (!control) return 0;
   if (!text) text = "";
   if (hvx_w32_names_bitmap(text) && hvx_w32_show_bitmap(control, text)) return 1;
@@ -15,20 +15,13 @@ int32_t hvx_setcontroltext(int32_t window, int32_t id, const char* text) {
 }
 
 char* GetControlText(int32_t window, int32_t id) {
-  hvx_control_record* control = hvx_w32_native_control(window, id);
+  hvx_control_record* control = hvx_find_live_control(window, id);
   if (!control) return hvx_w32_new_empty_text();
   auto* hwnd = static_cast<HWND>(control->platform);
   int length = GetWindowTextLengthA(hwnd);
   char* text = hvx_w32_new_text(static_cast<size_t>(length));
   if (text) GetWindowTextA(hwnd, text, length + 1);
   return text;
-}
-
-void GetTextSize(int32_t window, const char* text, int32_t* width, int32_t* height) {
-  (void)window;
-  (void)text;
-  if (width) *width = 8;
-  if (height) *height = 16;
 }
 
 }  // extern "C"

@@ -52,7 +52,7 @@ void status_bar_command(HWND bar, int32_t command, int32_t index, intptr_t value
 
 extern "C" intptr_t CONTROLCMD(int32_t window, intptr_t id, int32_t command, int32_t index,
                                intptr_t value, char* data) {
-  hvx_control_record* control = hvx_w32_native_control(window, hvx_operand_id(id));
+  hvx_control_record* control = hvx_find_live_control(window, hvx_operand_id(id));
   if (!control) return 0;
   auto* hwnd = static_cast<HWND>(control->platform);
   if (hvx_w32_has_class(hwnd, STATUSCLASSNAMEA))

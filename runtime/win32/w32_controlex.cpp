@@ -6,7 +6,7 @@
 extern "C" int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char* text,
                                        int32_t x, int32_t y, int32_t width, int32_t height,
                                        uint32_t style, uint32_t ex_style, int32_t id) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   if (!record) return 0;
   hvx_w32_init_all_controls();
   HWND control = CreateWindowExA(ex_style, window_class ? window_class : "STATIC", text ? text : "",

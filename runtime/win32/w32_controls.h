@@ -9,8 +9,10 @@
 #include "core/window_table.h"
 #include "win32/w32_window_state.h"
 
-// The control's record when it has a native window, else null.
-hvx_control_record* hvx_w32_native_control(int32_t window, int32_t id);
+// What a Win32 control keeps beside its native window.
+struct hvx_control_backend {
+  HBITMAP bitmap;  // last loaded into the control; deleted when replaced
+};
 
 // Whether the window's class name equals `name`, ignoring case.
 bool hvx_w32_has_class(HWND hwnd, const char* name);

@@ -2,7 +2,7 @@
 #include "win32/w32_window_state.h"
 
 void hvx_backend_centre_window(int32_t window) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   if (!record) return;
   HWND hwnd = hvx_w32_hwnd(record);
   RECT frame;

@@ -42,7 +42,7 @@ void outline_rectangle(HDC dc, int32_t x, int32_t y, int32_t width, int32_t heig
 extern "C" {
 
 void LINE(int32_t window, int32_t x1, int32_t y1, int32_t x2, int32_t y2, hvx_colour colour) {
-  hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state& state) {
+  hvx_w32_draw(window, [&](HDC dc, const hvx_window_backend& state) {
     hvx_w32_selection pen(dc, solid_pen(state.line_width, colour), true);
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
@@ -57,7 +57,7 @@ void CIRCLE(int32_t window, int32_t cx, int32_t cy, int32_t radius, hvx_colour f
     return;
   }
   if (radius < 0) return;
-  hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state&) {
+  hvx_w32_draw(window, [&](HDC dc, const hvx_window_backend&) {
     hvx_w32_selection pen(dc, solid_pen(1, outline), true);
     hvx_w32_selection brush(dc, CreateSolidBrush(hvx_w32_colorref(fill)), true);
     Ellipse(dc, cx - radius, cy - radius, cx + radius, cy + radius);
@@ -68,7 +68,7 @@ void CIRCLE(int32_t window, int32_t cx, int32_t cy, int32_t radius, hvx_colour f
 void hvx_rect(int32_t window, int32_t x, int32_t y, int32_t width, int32_t height,
               hvx_colour outline, hvx_colour fill) {
   if (width <= 0 || height <= 0) return;
-  hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state& state) {
+  hvx_w32_draw(window, [&](HDC dc, const hvx_window_backend& state) {
     if (fill != kNone) fill_rectangle(dc, x, y, width, height, fill);
     if (outline != kNone) outline_rectangle(dc, x, y, width, height, outline, state.line_width);
     return hvx_w32_span(x, y, x + width, y + height, state.line_width + 1);
@@ -78,7 +78,7 @@ void hvx_rect(int32_t window, int32_t x, int32_t y, int32_t width, int32_t heigh
 void hvx_print_to_window(int32_t window, const char* text) {
   if (!text) return;
   if (auto to_screen = hvx_hooks().screen.print; to_screen && to_screen(window, text)) return;
-  hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state& state) {
+  hvx_w32_draw(window, [&](HDC dc, const hvx_window_backend& state) {
     hvx_w32_selection font(dc, state.font, false);
     int previous_mode = SetBkMode(dc, TRANSPARENT);
     COLORREF previous_colour = SetTextColor(dc, state.text_colour);

@@ -6,7 +6,7 @@
 // The fill colour is compared as GDI will write it (palette bit dropped):
 // filling a region with its own colour changes nothing and always ends.
 extern "C" void FLOODFILL(int32_t window, int32_t x, int32_t y, hvx_colour colour) {
-  hvx_w32_draw(window, [&](HDC dc, const hvx_w32_window_state&) {
+  hvx_w32_draw(window, [&](HDC dc, const hvx_window_backend&) {
     COLORREF seed = GetPixel(dc, x, y);
     COLORREF fill = hvx_w32_colorref(colour);
     if (seed == CLR_INVALID) return RECT{};

@@ -41,6 +41,6 @@ extern "C" void SETFONT(int32_t window, const char* name, int32_t size, int32_t 
   if (control_id != 0) return;
   auto to_screen = hvx_hooks().screen.setfont;
   if (to_screen && to_screen(window, name, size, weight, flags)) return;
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   if (record) hvx_w32_set_window_font(record, name, size, weight, flags);
 }

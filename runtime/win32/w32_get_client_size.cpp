@@ -20,7 +20,7 @@ constexpr RECT kFallback{0, 0, 640, 480};
 extern "C" {
 
 void GetClientSize(int32_t window, int32_t* left, int32_t* top, int32_t* width, int32_t* height) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   RECT client;
   if (!record || !GetClientRect(hvx_w32_hwnd(record), &client)) client = kFallback;
   write_size(client, left, top, width, height);

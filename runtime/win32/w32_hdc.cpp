@@ -7,12 +7,12 @@
 extern "C" {
 
 intptr_t GetHDC(int32_t window) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   return record ? reinterpret_cast<intptr_t>(GetDC(hvx_w32_hwnd(record))) : 0;
 }
 
 void ReleaseHDC(int32_t window, intptr_t hdc) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   if (record && hdc) ReleaseDC(hvx_w32_hwnd(record), reinterpret_cast<HDC>(hdc));
 }
 

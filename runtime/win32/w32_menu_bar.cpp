@@ -15,7 +15,7 @@ constexpr std::size_t kTitleBytes = 256;
 extern "C" {
 
 void* hvx_beginmenu(int32_t window) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   if (!record || !hvx_w32_hwnd(record)) return nullptr;
   g_hvx_menu_target_window = window;
   if (hvx_w32_menu_state* state = hvx_w32_menu_state_of(record, false)) {
@@ -45,7 +45,7 @@ void hvx_menutitle(const char* title) {
 }
 
 void hvx_endmenu(void) {
-  hvx_window_record* record = hvx_w32_find_open_window(g_hvx_menu_target_window);
+  hvx_window_record* record = hvx_find_live_window(g_hvx_menu_target_window);
   hvx_w32_menu_state* state = hvx_w32_menu_state_of(record, false);
   if (!state || !hvx_w32_hwnd(record)) return;
   if (state->bar) {

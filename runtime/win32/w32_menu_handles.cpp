@@ -15,7 +15,7 @@ void hvx_begininsertmenu(int32_t, int32_t) {}
 
 // The table is not given to the message loop, so it changes no key handling.
 void* ADDACCELERATOR(int32_t window, int32_t flags, int32_t key, int32_t command) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   if (!record || !hvx_w32_hwnd(record)) return nullptr;
   ACCEL entry{static_cast<BYTE>(flags), static_cast<WORD>(key), static_cast<WORD>(command)};
   return CreateAcceleratorTableA(&entry, 1);

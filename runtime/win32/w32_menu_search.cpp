@@ -10,7 +10,7 @@ extern "C" {
 char* ENABLEMENUITEM(int32_t, intptr_t, int32_t) { return hvx_w32_new_empty_text(); }
 
 void ENABLEMENU(int32_t window, int32_t position, int32_t enable) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   HMENU bar = record && hvx_w32_hwnd(record) ? GetMenu(hvx_w32_hwnd(record)) : nullptr;
   if (!bar) return;
   EnableMenuItem(bar, static_cast<UINT>(position), MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
@@ -19,7 +19,7 @@ void ENABLEMENU(int32_t window, int32_t position, int32_t enable) {
 
 // CheckMenuItem by command searches the bar's popups too.
 char* CHECKMENUITEM(int32_t window, int32_t id, int32_t check) {
-  hvx_w32_menu_state* state = hvx_w32_menu_state_of(hvx_w32_find_open_window(window), false);
+  hvx_w32_menu_state* state = hvx_w32_menu_state_of(hvx_find_live_window(window), false);
   if (state && state->bar)
     CheckMenuItem(state->bar, static_cast<UINT>(id), MF_BYCOMMAND | (check ? MF_CHECKED : MF_UNCHECKED));
   return hvx_w32_new_empty_text();

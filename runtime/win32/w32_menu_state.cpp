@@ -2,10 +2,13 @@
 
 #include <new>
 
+#include "win32/w32_window_state.h"
+
 hvx_w32_menu_state* hvx_w32_menu_state_of(hvx_window_record* record, bool create) {
-  if (!record) return nullptr;
-  if (!record->menu && create) record->menu = new (std::nothrow) hvx_w32_menu_state{};
-  return static_cast<hvx_w32_menu_state*>(record->menu);
+  if (!record || !record->backend) return nullptr;
+  hvx_w32_menu_state*& menu = record->backend->menu;
+  if (!menu && create) menu = new (std::nothrow) hvx_w32_menu_state{};
+  return menu;
 }
 
 // Every statement uses the target: there is no fall-back to the main window.

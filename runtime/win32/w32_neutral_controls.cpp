@@ -30,10 +30,6 @@ void* CreateControl(int32_t, const char*, int32_t, int32_t, int32_t, int32_t, in
 void hvx_gtk_pack_child(int32_t, void*, int32_t, int32_t, int32_t, int32_t) {}
 void setsize(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 
-void hvx_setcontrolcolor(int32_t, int32_t, uint32_t, uint32_t) {}
-int32_t SETCONTROLCOLOR(int32_t window, int32_t, uint32_t, uint32_t) { return window; }
-int32_t SetControlColor(int32_t window, int32_t, uint32_t, uint32_t) { return window; }
-
 void hvx_controlcmd(void) {}
 void AddString(int32_t, int32_t, const char*) {}
 void SetSelected(int32_t, int32_t, int32_t) {}

@@ -10,7 +10,7 @@ namespace {
 UINT_PTR timer_identifier(int32_t timer_id) { return timer_id > 0 ? timer_id : 1; }
 
 void start_timer(const hvx_window_record* record, int32_t interval_ms, int32_t timer_id) {
-  hvx_w32_window_state& state = hvx_w32_state(record);
+  hvx_window_backend& state = hvx_w32_state(record);
   HWND window = hvx_w32_hwnd(record);
   if (state.running_timer_id) KillTimer(window, state.running_timer_id);
   UINT_PTR identifier = timer_identifier(timer_id);
@@ -21,7 +21,7 @@ void start_timer(const hvx_window_record* record, int32_t interval_ms, int32_t t
 // The given identifier is killed, and the stored one is forgotten even when
 // they differ.
 void stop_timer(const hvx_window_record* record, int32_t timer_id) {
-  hvx_w32_window_state& state = hvx_w32_state(record);
+  hvx_window_backend& state = hvx_w32_state(record);
   if (!state.running_timer_id) return;
   KillTimer(hvx_w32_hwnd(record), timer_identifier(timer_id));
   state.running_timer_id = 0;
@@ -32,13 +32,13 @@ void stop_timer(const hvx_window_record* record, int32_t timer_id) {
 extern "C" {
 
 char* STARTTIMER(int32_t handle, int32_t interval_ms, int32_t timer_id) {
-  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  hvx_window_record* record = hvx_find_live_window(handle);
   if (record && interval_ms > 0) start_timer(record, interval_ms, timer_id);
   return hvx_w32_new_empty_text();
 }
 
 char* STOPTIMER(int32_t handle, int32_t timer_id) {
-  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  hvx_window_record* record = hvx_find_live_window(handle);
   if (record) stop_timer(record, timer_id);
   return hvx_w32_new_empty_text();
 }

@@ -2,8 +2,8 @@
 
 #include <halvex/window.h>
 
+#include "core/backend.h"
 #include "core/handlers.h"
-#include "core/layer_hooks.h"
 #include "win32/w32_window_class.h"
 #include "win32/w32_window_state.h"
 
@@ -40,30 +40,38 @@ HWND create_native_window(int32_t left, int32_t top, int32_t width, int32_t heig
 
 }  // namespace
 
-extern "C" {
-
-int32_t hvx_openwindow(int32_t left, int32_t top, int32_t width, int32_t height, uint32_t flags,
-                       int32_t parent, const char* title, hvx_handler handler) {
-  if (auto end_session = hvx_hooks().console.end_session) end_session();
-  if (!hvx_w32_register_window_class()) return 0;
-  HWND window = create_native_window(left, top, width, height, flags, parent, title);
-  if (!window) return 0;
-  hvx_window_record* record = hvx_register_window(window, handler);
-  if (!record) {
+hvx_native_window hvx_backend_create_window(const hvx_window_request& request) {
+  if (!hvx_w32_register_window_class()) return {};
+  HWND window = create_native_window(request.left, request.top, request.width, request.height,
+                                     request.flags, request.parent, request.title);
+  if (!window) return {};
+  hvx_window_backend* state = hvx_w32_new_window_state();
+  if (!state) {
     DestroyWindow(window);
-    return 0;
+    return {};
   }
-  hvx_w32_state_reset(record);
-  int32_t handle = record->handle;
-  ShowWindow(window, SW_SHOWNORMAL);
-  UpdateWindow(window);
-  hvx_commit_openwindow_assign(handle);
-  if (handler) hvx_deliver_direct(handler, HVX_MSG_CREATE);
-  return handle;
+  return {window, state};
 }
 
+void hvx_backend_discard_window(hvx_native_window window) {
+  DestroyWindow(static_cast<HWND>(window.platform));
+  delete window.backend;
+}
+
+void hvx_backend_show_window(hvx_window_record* record) {
+  HWND window = hvx_w32_hwnd(record);
+  ShowWindow(window, SW_SHOWNORMAL);
+  UpdateWindow(window);
+}
+
+void hvx_backend_window_created(hvx_window_record* record) {
+  if (record->handler) hvx_deliver_direct(record->handler, HVX_MSG_CREATE);
+}
+
+extern "C" {
+
 int32_t hvx_closewindow(int32_t handle) {
-  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  hvx_window_record* record = hvx_find_live_window(handle);
   if (!record) return 0;
   DestroyWindow(hvx_w32_hwnd(record));
   hvx_mark_window_closed(record);

@@ -1,12 +1,11 @@
-#include <halvex/canvas.h>
-
+#include "core/backend.h"
 #include "win32/w32_canvas.h"
 #include "win32/w32_colour.h"
 #include "win32/w32_window_state.h"
 
 namespace {
 
-void replace_background(hvx_w32_window_state& state, hvx_colour colour) {
+void replace_background(hvx_window_backend& state, hvx_colour colour) {
   if (state.background_set && state.background) DeleteObject(state.background);
   state.background = CreateSolidBrush(hvx_w32_colorref(colour));
   state.background_set = state.background ? 1 : 0;
@@ -14,18 +13,9 @@ void replace_background(hvx_w32_window_state& state, hvx_colour colour) {
 
 }  // namespace
 
-extern "C" {
-
-// Erases every earlier drawing.
-void hvx_setwindowcolor(int32_t window, hvx_colour colour) {
-  hvx_window_record* record = hvx_w32_find_open_window(window);
-  if (!record) return;
+void hvx_backend_window_colour(const hvx_window_record* record, hvx_colour colour) {
   replace_background(hvx_w32_state(record), colour);
   if (!hvx_w32_canvas_ensure(record)) return;
   hvx_w32_canvas_clear(record);
   hvx_w32_canvas_present(record);
 }
-
-void BACKPEN(int32_t window, hvx_colour colour) { hvx_setwindowcolor(window, colour); }
-
-}  // extern "C"

@@ -14,12 +14,11 @@ void deliver(const hvx_window_record* record, int32_t message) {
 }
 
 // A window the system destroys keeps its native handle in the record.
-void on_destroy(hvx_window_record* record, HWND window) {
+void on_destroy(hvx_window_record* record) {
   if (auto let_go = hvx_hooks().screen.window_destroyed) let_go(record->handle);
   hvx_w32_canvas_release(record);
   hvx_w32_release_gdi_objects(record);
-  hvx_mark_window_closed(record);
-  record->platform = window;
+  hvx_mark_window_destroyed(record);
 }
 
 void on_size(const hvx_window_record* record) {
@@ -73,7 +72,7 @@ LRESULT CALLBACK hvx_w32_window_proc(HWND window, UINT message, WPARAM wparam, L
   if (!record) return DefWindowProcA(window, message, wparam, lparam);
   switch (message) {
     case WM_DESTROY:
-      on_destroy(record, window);
+      on_destroy(record);
       break;
     case WM_SIZE:
       on_size(record);

@@ -1,4 +1,4 @@
-// The drawing state and back buffer each Win32 window keeps beside its
+// The drawing state and back buffer of each Win32 window, held by its
 // portable record, and how to reach a window's native handle.
 #pragma once
 
@@ -8,7 +8,10 @@
 
 #include "core/window_table.h"
 
-struct hvx_w32_window_state {
+struct hvx_w32_menu_state;
+
+struct hvx_window_backend {
+  hvx_w32_menu_state* menu;  // made by the window's first menu statement
   HBRUSH background;       // null: the system window colour
   int32_t background_set;  // 1 when `background` was created by us
   int32_t line_width;
@@ -25,16 +28,17 @@ struct hvx_w32_window_state {
   int32_t running_timer_id;  // 0 when no timer runs
 };
 
-// The state of a registered window; reset to the defaults on registration.
-hvx_w32_window_state& hvx_w32_state(const hvx_window_record* record);
-void hvx_w32_state_reset(const hvx_window_record* record);
+// A new window's state with the defaults; null when memory ran out.
+hvx_window_backend* hvx_w32_new_window_state();
+
+// The state of a registered window.
+inline hvx_window_backend& hvx_w32_state(const hvx_window_record* record) {
+  return *record->backend;
+}
 
 inline HWND hvx_w32_hwnd(const hvx_window_record* record) {
   return static_cast<HWND>(record->platform);
 }
-
-// The open window with this handle that still has a native window.
-hvx_window_record* hvx_w32_find_open_window(int32_t handle);
 
 // Replaces the window's font, deleting the one it had.
 void hvx_w32_replace_font(const hvx_window_record* record, HFONT font);

@@ -7,7 +7,7 @@ extern "C" {
 int32_t hvx_showwindow(int32_t, int32_t, int32_t) { return 0; }
 
 void hvx_rastermode(int32_t handle, int32_t mode) {
-  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  hvx_window_record* record = hvx_find_live_window(handle);
   if (record) hvx_w32_state(record).raster_op = mode;
 }
 
