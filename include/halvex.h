@@ -20,5 +20,6 @@
 #include <halvex/scene3d.h>
 #include <halvex/screen2d.h>
 #include <halvex/console.h>
+#include <halvex/textures.h>
 
 #endif

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+
+#include <halvex/textures.h>
 #include <vector>
 
 // Largest file a reader takes.

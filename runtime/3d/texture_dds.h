@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <halvex/textures.h>
+
 extern "C" {
 // 5:6:5 colour widened to 8 bits per channel by c x 255 / max.
 void color565_to_rgb(uint16_t colour, uint8_t rgb[3]);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <halvex/textures.h>
+
 extern "C" {
 // The RGBA image (see texture_image.h) with its size, or null (sizes
 // untouched) for a file it cannot read whole.

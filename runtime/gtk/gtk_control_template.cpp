@@ -140,6 +140,8 @@ void hvx_gtk_entry_pin_template_size(GtkWidget* entry, int width, int height) {
   store_template(entry, width, height);
 }
 
+namespace {
+
 // What a label's pinned state follows from; pinning again with the same
 // inputs would set every property to the value it already has.
 struct label_pin_inputs {
@@ -154,6 +156,8 @@ bool pinned_alike(GtkWidget* label, const label_pin_inputs& inputs) {
   g_object_set_qdata_full(G_OBJECT(label), key, g_memdup2(&inputs, sizeof inputs), g_free);
   return false;
 }
+
+}  // namespace
 
 void hvx_gtk_label_pin_template_size(GtkWidget* label, int width, int height) {
   if (!GTK_IS_LABEL(label) || width < 1) return;
