@@ -16,6 +16,9 @@ extern "C" {
 typedef struct hvx_sprite hvx_sprite;
 typedef struct hvx_map_sheet hvx_map_sheet;
 
+/* The Linux build only, so far: the Windows library has no 2D screen. */
+#ifndef _WIN32
+
 /* The screen and its frames. */
 int32_t CREATESCREEN(int32_t width, int32_t height, int32_t depth, hvx_handler handler);
 int32_t ATTACHSCREEN(int32_t window, int32_t width, int32_t height);
@@ -89,6 +92,7 @@ int32_t GetBufferPitch(void);
 void* GetBufferPointer(void);
 void WritePixel(int32_t x, int32_t y, hvx_colour colour);
 void WritePixelFast(int32_t x, int32_t y, hvx_colour colour);
+#endif
 
 #ifdef __cplusplus
 }

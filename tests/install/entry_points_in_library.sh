@@ -52,7 +52,10 @@ check_table() {  # <declarations> <defined names> <what>
 check_table "$prefix/functions.txt" "$prefix/text.txt" function
 check_table "$prefix/variables.txt" "$prefix/data.txt" variable
 
-awk '{ print $2 }' "$prefix/functions.txt" | sort -u >"$prefix/declared.txt"
+# The Windows headers take PrintDlg (a macro) and PRINTDLG (a type) for their
+# print dialog, so our headers declare those two entry points elsewhere only.
+{ awk '{ print $2 }' "$prefix/functions.txt"; printf '%s\n' PrintDlg PRINTDLG; } |
+  sort -u >"$prefix/declared.txt"
 while read -r name; do
   echo "UNDECLARED  $name is defined with C linkage but no public header declares it"
   failures=$((failures + 1))
