@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <halvex/textures.h>
+
 extern "C" {
 // A texture of one level, linear filters, clamped edges; 0 with its name,
 // -1 for a null image, a side of 0 or less, or no name from OpenGL.
