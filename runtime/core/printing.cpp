@@ -18,6 +18,12 @@ void PRINTWINDOW(int32_t) {
   std::fputs("PRINTWINDOW: printer output not implemented in this beta build\n", stderr);
 }
 
+#ifdef _WIN32
+// The public header leaves these two out on Windows, whose own headers take
+// the names for their print dialog.
+int32_t PrintDlg(void);
+int32_t PRINTDLG(void);
+#endif
 int32_t PrintDlg(void) { return 0; }
 int32_t PRINTDLG(void) { return 0; }
 
