@@ -16,9 +16,6 @@ extern "C" {
 typedef struct hvx_sprite hvx_sprite;
 typedef struct hvx_map_sheet hvx_map_sheet;
 
-/* The Linux build only, so far: the Windows library has no 2D screen. */
-#ifndef _WIN32
-
 /* The screen and its frames. */
 int32_t CREATESCREEN(int32_t width, int32_t height, int32_t depth, hvx_handler handler);
 int32_t ATTACHSCREEN(int32_t window, int32_t width, int32_t height);
@@ -50,11 +47,17 @@ hvx_sprite* LoadSprite(const char* path, int32_t frame_width, int32_t frame_heig
 hvx_sprite* CreateSprite(int32_t frame_width, int32_t frame_height, int32_t frame_count);
 void FreeSprite(hvx_sprite* sprite);
 void hvx_2d_sprite_free(hvx_sprite* sprite);
+#ifndef _WIN32
+/* Linux build only, so far. */
 void SpriteFrame(hvx_sprite* sprite, int32_t frame);
+#endif
 hvx_sprite* SpriteMaskColor(hvx_sprite* sprite, hvx_colour colour);
 void hvx_2d_sprite_set_mask_color(hvx_sprite* sprite, hvx_colour colour);
+#ifndef _WIN32
+/* Linux build only, so far. */
 void SpriteAlpha(hvx_sprite* sprite, int32_t alpha);
 void SpriteShadowOffset(hvx_sprite* sprite, int32_t dx, int32_t dy);
+#endif
 void SpriteDrawMode(hvx_sprite* sprite, int32_t mode);
 float SpriteAngle(hvx_sprite* sprite, float radians);
 void MoveSprite(hvx_sprite* sprite, int32_t x, int32_t y);
@@ -71,11 +74,14 @@ int32_t SpriteCollided(hvx_sprite* a, hvx_sprite* b);
 int32_t SpriteCollidedEx(hvx_sprite* a, float xa, float ya, int32_t unused, hvx_sprite* b,
                          float xb, float yb);
 void SpriteToBuffer(hvx_sprite* sprite);
+#ifndef _WIN32
+/* Linux build only, so far. */
 void LOCKSPRITE(hvx_sprite* sprite);
 void UNLOCKSPRITE(hvx_sprite* sprite);
 int32_t GetSpritePitch(hvx_sprite* sprite);
 void* GetSpritePointer(hvx_sprite* sprite);
 uint32_t RGBToScreen(hvx_colour colour);
+#endif
 /* pixbuf: a GdkPixbuf; null on Windows. */
 hvx_sprite* hvx_2d_sprite_new_from_pixbuf(void* pixbuf);
 
@@ -92,7 +98,6 @@ int32_t GetBufferPitch(void);
 void* GetBufferPointer(void);
 void WritePixel(int32_t x, int32_t y, hvx_colour colour);
 void WritePixelFast(int32_t x, int32_t y, hvx_colour colour);
-#endif
 
 #ifdef __cplusplus
 }

@@ -83,3 +83,7 @@ void hvx_2d_draw_sprite_into(HDC target, const void* sprite, int32_t x, int32_t 
 
 // The fill colour of a drawing colour value; -1 reads as black.
 COLORREF hvx_2d_w32_colour(uint32_t value);
+
+// The screen's answer to a key-state question: 0 or 1, or -1 to leave the
+// key to the window layer.
+int32_t hvx_2d_key_state(int32_t vk);

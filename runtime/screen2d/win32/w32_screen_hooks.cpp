@@ -6,8 +6,6 @@
 #include "win32/w32_colour.h"
 #include "win32/w32_font.h"
 
-int32_t hvx_2d_key_state(int32_t vk);
-
 namespace {
 
 // Window 0, BackBuffer and FrontBuffer name the open screen.

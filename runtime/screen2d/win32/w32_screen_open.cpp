@@ -203,7 +203,7 @@ int32_t CREATESCREEN(int32_t width, int32_t height, int32_t, hvx_handler handler
 int32_t ATTACHSCREEN(int32_t handle, int32_t width, int32_t height) {
   hvx_2d_w32_screen& screen = hvx_2d_screen();
   hvx_2d_install_hooks();
-  hvx_window_record* record = hvx_w32_find_open_window(handle);
+  hvx_window_record* record = hvx_find_live_window(handle);
   HWND window = record ? hvx_w32_hwnd(record) : nullptr;
   if (!window || !IsWindow(window)) return -1;
   RECT client = {};
