@@ -49,6 +49,9 @@ int hvx_gtk_chars_approx_for_pixels(GtkWidget* widget, int width);
 void hvx_gtk_entry_pin_template_size(GtkWidget* entry, int width, int height);
 void hvx_gtk_label_pin_template_size(GtkWidget* label, int width, int height);
 void hvx_gtk_scrolled_pin_template_size(GtkWidget* scrolled, int width, int height);
+// Buttons, check boxes and radio buttons keep the size whatever text they
+// show; text that does not fit is cut at their edges.
+void hvx_gtk_button_pin_template_size(GtkWidget* button, int width, int height);
 // Pins a label or entry again at its stored template size after a change.
 void hvx_gtk_repin_template(GtkWidget* widget);
 

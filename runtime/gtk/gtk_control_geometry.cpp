@@ -26,6 +26,8 @@ void resize(GtkWidget* widget, int width, int height) {
     hvx_gtk_label_pin_template_size(widget, width, std::max(height, 22));
   else if (GTK_IS_SCROLLED_WINDOW(widget))
     hvx_gtk_scrolled_pin_template_size(widget, width, height);
+  else if (GTK_IS_BUTTON(widget))
+    hvx_gtk_button_pin_template_size(widget, width, height);
   else
     gtk_widget_set_size_request(widget, width, height);
 }

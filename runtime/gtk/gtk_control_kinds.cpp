@@ -95,6 +95,18 @@ GtkWidget* build_notifying_button(int kind, const char* text, int32_t id) {
   return button;
 }
 
+// GTK takes clicks only on an entry's text area: without side padding that
+// is the whole box inside the frame, as the user sees it.
+GtkCssProvider* entry_padding_provider() {
+  static GtkCssProvider* provider = nullptr;
+  if (!provider) {
+    provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, "entry { padding-left: 1px; padding-right: 1px; }",
+                                    -1, nullptr);
+  }
+  return provider;
+}
+
 GtkWidget* build_edit(const char* text, int32_t style, int32_t notify_id, bool notify) {
   if (style & HVX_ES_MULTILINE) {
     GtkWidget* view = gtk_text_view_new();
@@ -107,6 +119,8 @@ GtkWidget* build_edit(const char* text, int32_t style, int32_t notify_id, bool n
   gtk_editable_set_editable(GTK_EDITABLE(entry), TRUE);
   gtk_widget_set_sensitive(entry, TRUE);
   gtk_entry_set_alignment(GTK_ENTRY(entry), 0.0f);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(entry),
+                                 GTK_STYLE_PROVIDER(entry_padding_provider()), HVX_STYLE_PRIORITY);
   if (*text) gtk_entry_set_text(GTK_ENTRY(entry), text);
   if (notify)
     g_signal_connect(entry, "changed", G_CALLBACK(hvx_gtk_entry_changed_cb), id_data(notify_id));

@@ -128,9 +128,7 @@ void pin_in_fixed(GtkWidget* widget, int width, int height) {
   } else if (GTK_IS_SCROLLED_WINDOW(widget)) {
     hvx_gtk_scrolled_pin_template_size(widget, width, height);
   } else if (GTK_IS_BUTTON(widget)) {
-    gtk_widget_set_size_request(widget, width, height);
-    gtk_widget_set_hexpand(widget, FALSE);
-    gtk_widget_set_vexpand(widget, FALSE);
+    hvx_gtk_button_pin_template_size(widget, width, height);
   } else if (GTK_IS_COMBO_BOX(widget)) {
     if (height > 36) height = 30;
     gtk_widget_set_size_request(widget, width, height);

@@ -29,6 +29,8 @@ void on_size_allocate(GtkWidget* widget, GdkRectangle* allocation, gpointer) {
   gtk_widget_size_allocate(widget, &clamped);
   g_signal_handlers_unblock_by_func(widget, reinterpret_cast<gpointer>(on_size_allocate),
                                     nullptr);
+  // Content wider than the box (a button's label) is cut at its edge.
+  gtk_widget_set_clip(widget, &clamped);
 }
 
 void hook_clamp(GtkWidget* widget, const char* hooked_key) {
@@ -179,6 +181,15 @@ void hvx_gtk_label_pin_template_size(GtkWidget* label, int width, int height) {
   gtk_label_set_line_wrap(l, FALSE);
   label_min_width(label, width);
   hook_clamp(label, "hvx-label-alloc-hooked");
+}
+
+void hvx_gtk_button_pin_template_size(GtkWidget* button, int width, int height) {
+  if (!GTK_IS_BUTTON(button) || width < 1 || height < 1) return;
+  gtk_widget_set_size_request(button, width, height);
+  gtk_widget_set_hexpand(button, FALSE);
+  gtk_widget_set_vexpand(button, FALSE);
+  store_template(button, width, height);
+  hook_clamp(button, "hvx-button-alloc-hooked");
 }
 
 void hvx_gtk_scrolled_pin_template_size(GtkWidget* scrolled, int width, int height) {

@@ -12,6 +12,7 @@
 #include <halvex/window.h>
 
 #include "support/win32_control_fixture.h"
+#include "support/win32_session.h"
 
 namespace {
 
@@ -171,6 +172,59 @@ TEST_F(ControlText, TextSizeIsFixed) {
   EXPECT_EQ(width, 8);
   EXPECT_EQ(height, 16);
   GetTextSize(0, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Lines of text in the control's inside (its frame left out): runs of rows
+// holding dark pixels, a single blank row (inside a "g") not ending a run;
+// read back from the screen.
+int text_bands(HWND control) {
+  RECT client;
+  GetClientRect(control, &client);
+  int width = client.right, height = client.bottom;
+  POINT origin{0, 0};
+  ClientToScreen(control, &origin);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+  int bands = 0;
+  int blank_rows = 2;
+  constexpr int kFrame = 6;
+  for (int y = kFrame; y < height - kFrame; ++y) {
+    bool ink = false;
+    for (int x = kFrame; x < width - kFrame && !ink; ++x) {
+      uint32_t pixel = static_cast<const uint32_t*>(bits)[y * width + x];
+      ink = ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 0x60;
+    }
+    if (ink && blank_rows >= 2) ++bands;
+    blank_rows = ink ? 0 : blank_rows + 1;
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return bands;
+}
+
+TEST_F(ControlText, ALineFeedPutsAButtonsTwoLinesOnSeparateRows) {
+  constexpr int32_t kTile = 13;
+  ASSERT_EQ(hvx_control(window_, 128, "?", 150, 10, 200, 100, 0, kTile), kTile);
+  LONG_PTR plain = style(kTile);
+  LONG_PTR other = style(kButton);
+  hvx_setcontroltext(window_, kButton, "one line");
+  EXPECT_EQ(style(kButton), other) << "no line feed, no change of style";
+  hvx_setcontroltext(window_, kTile, "Ag\n47 Silver");
+  EXPECT_EQ(style(kTile), plain | BS_MULTILINE);
+  EXPECT_TRUE(hvxtest::win32::pump_until([&] { return text_bands(control(kTile)) == 2; }))
+      << "symbol and name on " << text_bands(control(kTile)) << " rows";
 }
 
 }  // namespace
