@@ -2,7 +2,6 @@
 // arrive through XTest, and its screen is read back from the X server.
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <signal.h>
@@ -10,11 +9,11 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "support/wait.h"
 #include "support/x11_display.h"
+#include "support/x11_program_window.h"
 
 namespace {
 
@@ -44,31 +43,15 @@ Screen grab(Window window) {
   return screen;
 }
 
+// The game's top-level window once it is shown at its full width.
 bool belongs_to(Window window, pid_t pid) {
-  Atom property = XInternAtom(x11::display(), "_NET_WM_PID", True);
-  Atom type;
-  int format;
-  unsigned long items = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  bool match = property != None &&
-               XGetWindowProperty(x11::display(), window, property, 0, 1, False, XA_CARDINAL,
-                                  &type, &format, &items, &remaining, &data) == Success &&
-               data && items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
-  if (data) XFree(data);
   XWindowAttributes attributes{};
-  return match && XGetWindowAttributes(x11::display(), window, &attributes) &&
+  return x11::has_pid(window, pid) && XGetWindowAttributes(x11::display(), window, &attributes) &&
          attributes.map_state == IsViewable && attributes.width == 640;
 }
 
 Window find_window(pid_t pid) {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  XQueryTree(x11::display(), DefaultRootWindow(x11::display()), &root, &parent, &children, &count);
-  for (unsigned i = 0; i < count && !found; ++i)
-    if (belongs_to(children[i], pid)) found = children[i];
-  if (children) XFree(children);
-  return found;
+  return x11::find_top_level([pid](Window window) { return belongs_to(window, pid); });
 }
 
 int first_x(const Screen& screen, int y, uint32_t colour) {

@@ -15,6 +15,7 @@
 #include "core/temp_folder.h"
 #include "support/wait.h"
 #include "support/x11_display.h"
+#include "support/x11_program_window.h"
 
 namespace {
 
@@ -30,28 +31,9 @@ constexpr int kRowStep = 19;
 constexpr int kRowBlankX = 400;
 constexpr int kSaveX = 60, kSaveY = 484;
 
-bool titled(Window window) {
-  char* name = nullptr;
-  const bool match = XFetchName(x11::display(), window, &name) && name && !std::strcmp(name, kTitle);
-  if (name) XFree(name);
-  return match;
-}
-
 Window find_window() {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(x11::display(), DefaultRootWindow(x11::display()), &root, &parent, &children,
-                  &count))
-    return 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes attributes{};
-    if (titled(children[i]) && XGetWindowAttributes(x11::display(), children[i], &attributes) &&
-        attributes.map_state == IsViewable)
-      found = children[i];
-  }
-  if (children) XFree(children);
-  return found;
+  return x11::find_top_level(
+      [](Window window) { return x11::titled(window, kTitle) && x11::viewable(window); });
 }
 
 class Addresses : public testing::Test {

@@ -10,12 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <vector>
 
 #include "support/wait.h"
 #include "support/x11_display.h"
+#include "support/x11_program_window.h"
 
 namespace {
 
@@ -27,78 +27,14 @@ constexpr uint32_t kShotFill = 0xFFDC28;  // RGB(255, 220, 40)
 constexpr uint32_t kTextColour = 0xDCE6F5;  // RGB(220, 230, 245)
 constexpr int kShipRow = 587;  // through the middle of the ship, below every alien
 
-// A rectangle of the window as the screen shows it, 0x00RRGGBB row by row.
-struct Grab {
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t at(int x, int y) const { return pixels[y * width + x]; }
-  bool operator==(const Grab&) const = default;
-};
-
-Grab grab(Window window, int x, int y, int width, int height) {
-  Grab result;
-  int left = 0, top = 0;
-  if (!x11::origin(window, &left, &top)) return result;
-  XImage* image = XGetImage(x11::display(), DefaultRootWindow(x11::display()), left + x, top + y,
-                            width, height, AllPlanes, ZPixmap);
-  if (!image) return result;
-  result.width = width;
-  result.height = height;
-  for (int row = 0; row < height; ++row)
-    for (int column = 0; column < width; ++column)
-      result.pixels.push_back(static_cast<uint32_t>(XGetPixel(image, column, row)) & 0xFFFFFFu);
-  XDestroyImage(image);
-  return result;
-}
-
-int count_colour(const Grab& area, uint32_t colour) {
-  int n = 0;
-  for (uint32_t pixel : area.pixels) n += pixel == colour;
-  return n;
-}
-
-bool window_has_pid(Window window, pid_t pid) {
-  Atom property = XInternAtom(x11::display(), "_NET_WM_PID", True);
-  if (property == None) return false;
-  Atom type;
-  int format;
-  unsigned long items = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  bool match = false;
-  if (XGetWindowProperty(x11::display(), window, property, 0, 1, False, XA_CARDINAL, &type,
-                         &format, &items, &remaining, &data) == Success &&
-      data && items == 1)
-    match = *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
-  if (data) XFree(data);
-  return match;
-}
-
-bool window_has_title(Window window) {
-  char* name = nullptr;
-  bool match = XFetchName(x11::display(), window, &name) && name && std::strcmp(name, kTitle) == 0;
-  if (name) XFree(name);
-  return match;
-}
-
-bool viewable(Window window) {
-  XWindowAttributes attributes;
-  return XGetWindowAttributes(x11::display(), window, &attributes) &&
-         attributes.map_state == IsViewable;
-}
+using x11::Grab;
+using x11::grab;
 
 // Without a window manager the game's top-level is a child of the root.
 Window find_game_window(pid_t pid) {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(x11::display(), DefaultRootWindow(x11::display()), &root, &parent, &children,
-                  &count))
-    return 0;
-  for (unsigned i = 0; i < count && !found; ++i)
-    if (window_has_pid(children[i], pid) && window_has_title(children[i]) && viewable(children[i]))
-      found = children[i];
-  if (children) XFree(children);
-  return found;
+  return x11::find_top_level([pid](Window window) {
+    return x11::has_pid(window, pid) && x11::titled(window, kTitle) && x11::viewable(window);
+  });
 }
 
 class Arcade : public testing::Test {
@@ -145,7 +81,7 @@ class Arcade : public testing::Test {
     return runs;
   }
 
-  int pause_text_pixels() const { return count_colour(grab(window_, 170, 295, 110, 35), kTextColour); }
+  int pause_text_pixels() const { return grab(window_, 170, 295, 110, 35).count(kTextColour); }
 
   bool moves_to(KeySym key, const std::function<bool(int)>& arrived) {
     x11::key_down(key);

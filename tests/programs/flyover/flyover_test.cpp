@@ -8,12 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <set>
 #include <vector>
 
 #include "support/settle.h"
 #include "support/x11_display.h"
+#include "support/x11_program_window.h"
 
 namespace {
 
@@ -23,45 +23,12 @@ constexpr char kTitle[] = "FLYOVER";
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 std::vector<uint32_t> grab(Window window, int x, int y, int width, int height) {
-  std::vector<uint32_t> pixels;
-  int left = 0, top = 0;
-  if (!x11::origin(window, &left, &top)) return pixels;
-  XImage* image = XGetImage(x11::display(), DefaultRootWindow(x11::display()), left + x, top + y,
-                            width, height, AllPlanes, ZPixmap);
-  if (!image) return pixels;
-  for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      pixels.push_back(static_cast<uint32_t>(XGetPixel(image, column, row)) & 0xFFFFFFu);
-    }
-  }
-  XDestroyImage(image);
-  return pixels;
-}
-
-bool titled(Window window) {
-  char* name = nullptr;
-  const bool match = XFetchName(x11::display(), window, &name) && name && !std::strcmp(name, kTitle);
-  if (name) XFree(name);
-  return match;
+  return x11::grab(window, x, y, width, height).pixels;
 }
 
 Window find_window() {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(x11::display(), DefaultRootWindow(x11::display()), &root, &parent, &children,
-                  &count)) {
-    return 0;
-  }
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes attributes{};
-    if (titled(children[i]) && XGetWindowAttributes(x11::display(), children[i], &attributes) &&
-        attributes.map_state == IsViewable) {
-      found = children[i];
-    }
-  }
-  if (children) XFree(children);
-  return found;
+  return x11::find_top_level(
+      [](Window window) { return x11::titled(window, kTitle) && x11::viewable(window); });
 }
 
 class Flyover : public testing::Test {

@@ -9,12 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "support/wait.h"
 #include "support/x11_display.h"
+#include "support/x11_program_window.h"
 
 namespace {
 
@@ -27,51 +27,12 @@ constexpr uint32_t kTower = 0x8CA673;        // the 3DS loader colour (140, 166,
 constexpr uint32_t kText = 0xFFFFFF;
 constexpr int kWidth = 800, kHeight = 600;
 
-struct Grab {
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t at(int x, int y) const { return pixels[y * width + x]; }
-  int count(uint32_t colour) const {
-    int n = 0;
-    for (uint32_t p : pixels) n += p == colour;
-    return n;
-  }
-};
-
-Grab grab(Window window, int x, int y, int width, int height) {
-  Grab result;
-  int left = 0, top = 0;
-  if (!x11::origin(window, &left, &top)) return result;
-  XImage* image = XGetImage(x11::display(), DefaultRootWindow(x11::display()), left + x, top + y,
-                            width, height, AllPlanes, ZPixmap);
-  if (!image) return result;
-  result.width = width;
-  result.height = height;
-  for (int row = 0; row < height; ++row)
-    for (int column = 0; column < width; ++column)
-      result.pixels.push_back(static_cast<uint32_t>(XGetPixel(image, column, row)) & 0xFFFFFFu);
-  XDestroyImage(image);
-  return result;
-}
+using x11::Grab;
+using x11::grab;
 
 Window find_window() {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(x11::display(), DefaultRootWindow(x11::display()), &root, &parent, &children,
-                  &count))
-    return 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    char* name = nullptr;
-    XWindowAttributes attributes;
-    if (XFetchName(x11::display(), children[i], &name) && name && std::strcmp(name, kTitle) == 0 &&
-        XGetWindowAttributes(x11::display(), children[i], &attributes) &&
-        attributes.map_state == IsViewable)
-      found = children[i];
-    if (name) XFree(name);
-  }
-  if (children) XFree(children);
-  return found;
+  return x11::find_top_level(
+      [](Window window) { return x11::titled(window, kTitle) && x11::viewable(window); });
 }
 
 // The eye above the ground sees sky across the top of the view; from below

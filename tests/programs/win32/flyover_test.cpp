@@ -28,12 +28,7 @@ class Flyover : public testing::Test {
   void TearDown() override {
     win32::key_up(VK_LEFT);
     win32::key_up(VK_ESCAPE);
-    if (!process_.hProcess) return;
-    if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) {
-      TerminateProcess(process_.hProcess, 1);
-    }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
+    win32::end_program(&process_);
   }
 
   // White pixels where the frame rate is written (one-pixel glyph bits).

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <string>
 #include <vector>
 
 #include "support/wait.h"
@@ -24,13 +23,9 @@ constexpr uint32_t kTower = 0x8CA673;
 class Rambler : public testing::Test {
  protected:
   void SetUp() override {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    std::string command = "\"" + win32::windows_path(HVX_RAMBLER_EXE) + "\"";
     char elsewhere[MAX_PATH] = {};
     GetTempPathA(sizeof elsewhere, elsewhere);
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               elsewhere, &startup, &process_));
+    ASSERT_TRUE(win32::start_program(HVX_RAMBLER_EXE, &process_, elsewhere));
     ASSERT_TRUE(hvxtest::wait_until(
         [&] { return (window_ = FindWindowA("HVX3DWindow", kTitle)) != nullptr; }, 20000));
     ASSERT_TRUE(hvxtest::wait_until(
@@ -40,12 +35,7 @@ class Rambler : public testing::Test {
   void TearDown() override {
     win32::key_up(VK_UP);
     win32::key_up(VK_ESCAPE);
-    if (!process_.hProcess) return;
-    if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) {
-      TerminateProcess(process_.hProcess, 1);
-    }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
+    win32::end_program(&process_);
   }
 
   // The eye above the ground sees sky along the top of the view.
