@@ -19,6 +19,21 @@ inline constexpr char HVX_LV_NO_HDR[] = "hvx-lv-no-hdr";
 inline constexpr char HVX_LV_CELLDATA[] = "hvx-lv-celldata";
 inline constexpr char HVX_LV_SEL[] = "hvx-lv-sel";
 
+// What a list command asks of either form, by its code.
+enum hvx_lv_command : int32_t {
+  HVX_LV_CLEAR = 0,
+  HVX_LV_DELETE = 2,
+  HVX_LV_INSERT = 3,
+  HVX_LV_ADD_COLUMN = 4,
+  HVX_LV_SET_CELL = 5,
+  HVX_LV_GET_CELL = 6,
+  HVX_LV_COLUMN_WIDTH = 10,
+  HVX_LV_SELECT = 12,
+  HVX_LV_SELECTED = 13,
+  HVX_LV_FIND = 14,
+  HVX_LV_COUNT = 16,
+};
+
 // The tree view a control stands for, or null.
 GtkTreeView* hvx_gtk_find_tree_view(GtkWidget* widget);
 // The text view of a text-form list, or null.

@@ -12,19 +12,6 @@ constexpr char kViewName[] = "hvx-lv-text";
 constexpr char kTodayTag[] = "hvx-lv-today";
 constexpr int kTextListPriority = 610;
 
-enum : int32_t {
-  kClear = 0,
-  kDelete = 2,
-  kInsert = 3,
-  kAddColumn = 4,
-  kSetCell = 5,
-  kGetCell = 6,
-  kSelect = 12,
-  kSelected = 13,
-  kFind = 14,
-  kCount = 16
-};
-
 GtkTextTag* tag(GtkTextBuffer* buffer, const char* name) {
   GtkTextTagTable* table = gtk_text_buffer_get_tag_table(buffer);
   if (GtkTextTag* found = gtk_text_tag_table_lookup(table, name)) return found;
@@ -205,16 +192,16 @@ void hvx_gtk_configure_line_list(GtkWidget* scrolled, GtkTextView* view) {
 intptr_t hvx_gtk_text_list_command(GtkTextView* view, const hvx_gtk_command& c) {
   GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
   switch (c.command) {
-    case kClear: clear(view, buffer); return 0;
-    case kDelete: remove_line(buffer, c.index); return 0;
-    case kInsert: return insert(buffer, c);
-    case kAddColumn: return c.index;
-    case kSetCell: set_line(buffer, c); return 0;
-    case kGetCell: copy_line(buffer, c); return 0;
-    case kSelect: select(view, buffer, c.index); return 0;
-    case kSelected: return hvx_gtk_data_int(buffer, HVX_LV_SEL);
-    case kFind: return find(buffer, c);
-    case kCount: return line_count(buffer);
+    case HVX_LV_CLEAR: clear(view, buffer); return 0;
+    case HVX_LV_DELETE: remove_line(buffer, c.index); return 0;
+    case HVX_LV_INSERT: return insert(buffer, c);
+    case HVX_LV_ADD_COLUMN: return c.index;
+    case HVX_LV_SET_CELL: set_line(buffer, c); return 0;
+    case HVX_LV_GET_CELL: copy_line(buffer, c); return 0;
+    case HVX_LV_SELECT: select(view, buffer, c.index); return 0;
+    case HVX_LV_SELECTED: return hvx_gtk_data_int(buffer, HVX_LV_SEL);
+    case HVX_LV_FIND: return find(buffer, c);
+    case HVX_LV_COUNT: return line_count(buffer);
     default: return 0;
   }
 }

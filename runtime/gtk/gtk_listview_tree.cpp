@@ -17,20 +17,6 @@ constexpr int kPumpEvery = 128;
 constexpr int kLargestGrowth = 65536;
 constexpr int kNarrowestColumn = 40;
 
-enum : int32_t {
-  kClear = 0,
-  kDelete = 2,
-  kInsert = 3,
-  kAddColumn = 4,
-  kSetCell = 5,
-  kGetCell = 6,
-  kColumnWidth = 10,
-  kSelect = 12,
-  kSelected = 13,
-  kFind = 14,
-  kCount = 16
-};
-
 struct list {
   GtkTreeView* view;
   GtkListStore* store;
@@ -232,17 +218,17 @@ intptr_t hvx_gtk_tree_list_command(GtkTreeView* view, const hvx_gtk_command& c) 
     g_object_set_data(G_OBJECT(model), HVX_LV_TREE, view);
   list l{view, GTK_LIST_STORE(model)};
   switch (c.command) {
-    case kClear: clear(l); return 0;
-    case kDelete: remove_row(l, c.index); return 0;
-    case kInsert: return insert(l, c);
-    case kAddColumn: return add_column(l, c);
-    case kSetCell: update_cell(l, c); return 0;
-    case kGetCell: copy_cell(l, c); return 0;
-    case kColumnWidth: set_column_width(l, c); return 0;
-    case kSelect: select_row(l, c.index); return 0;
-    case kSelected: return selected_row(l);
-    case kFind: return find_row(l, c);
-    case kCount: return gtk_tree_model_iter_n_children(model, nullptr);
+    case HVX_LV_CLEAR: clear(l); return 0;
+    case HVX_LV_DELETE: remove_row(l, c.index); return 0;
+    case HVX_LV_INSERT: return insert(l, c);
+    case HVX_LV_ADD_COLUMN: return add_column(l, c);
+    case HVX_LV_SET_CELL: update_cell(l, c); return 0;
+    case HVX_LV_GET_CELL: copy_cell(l, c); return 0;
+    case HVX_LV_COLUMN_WIDTH: set_column_width(l, c); return 0;
+    case HVX_LV_SELECT: select_row(l, c.index); return 0;
+    case HVX_LV_SELECTED: return selected_row(l);
+    case HVX_LV_FIND: return find_row(l, c);
+    case HVX_LV_COUNT: return gtk_tree_model_iter_n_children(model, nullptr);
     default: return 0;
   }
 }
