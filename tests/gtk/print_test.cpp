@@ -15,68 +15,14 @@
 #include <halvex.h>
 
 #include "core/print_text.h"
+#include "support/child_process.h"
+#include "support/gtk_print_dialog.h"
 #include "support/gtk_session.h"
 #include "support/x11_display.h"
 
 namespace {
 
 namespace x11 = hvxtest::x11;
-
-// The first descendant of `widget` of `type`, depth first.
-GtkWidget* find_descendant(GtkWidget* widget, GType type) {
-  if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type)) return widget;
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  GtkWidget* found = nullptr;
-  for (GList* at = children; at && !found; at = at->next)
-    found = find_descendant(GTK_WIDGET(at->data), type);
-  g_list_free(children);
-  return found;
-}
-
-GtkWidget* mapped_print_dialog() {
-  const GType dialog_type = g_type_from_name("GtkPrintUnixDialog");  // 0 until one is made
-  if (!dialog_type) return nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* at = windows; at && !found; at = at->next)
-    if (G_TYPE_CHECK_INSTANCE_TYPE(at->data, dialog_type) && gtk_widget_get_mapped(GTK_WIDGET(at->data)))
-      found = GTK_WIDGET(at->data);
-  g_list_free(windows);
-  return found;
-}
-
-// The printer list's row that shows `name` in any text column.
-bool find_row(GtkTreeView* view, const char* name, GtkTreePath** path) {
-  GtkTreeModel* model = gtk_tree_view_get_model(view);
-  GtkTreeIter iter;
-  for (bool more = model && gtk_tree_model_get_iter_first(model, &iter); more;
-       more = gtk_tree_model_iter_next(model, &iter)) {
-    for (int column = 0; column < gtk_tree_model_get_n_columns(model); ++column) {
-      if (gtk_tree_model_get_column_type(model, column) != G_TYPE_STRING) continue;
-      gchar* text = nullptr;
-      gtk_tree_model_get(model, &iter, column, &text, -1);
-      const bool match = g_strcmp0(text, name) == 0;
-      g_free(text);
-      if (match) {
-        *path = gtk_tree_model_get_path(model, &iter);
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-void click_row(GtkTreeView* view, GtkTreePath* path) {
-  GdkRectangle cell{};
-  gtk_tree_view_get_cell_area(view, path, gtk_tree_view_get_column(view, 0), &cell);
-  int wx = 0, wy = 0;
-  gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x + 4, cell.y + cell.height / 2, &wx, &wy);
-  GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
-  int x = 0, y = 0;
-  gtk_widget_translate_coordinates(GTK_WIDGET(view), top, wx, wy, &x, &y);
-  x11::click(x11::window_of(top), x, y);
-}
 
 // Answers the print dialog from inside its loop: "Print to File", then
 // Print; or Cancel.
@@ -87,7 +33,7 @@ struct DialogAnswer {
 
 gboolean answer_dialog(gpointer data) {
   auto* answer = static_cast<DialogAnswer*>(data);
-  GtkWidget* dialog = mapped_print_dialog();
+  GtkWidget* dialog = hvxtest::gtk::shown_print_dialog();
   if (!dialog) return G_SOURCE_CONTINUE;
   x11::focus(x11::window_of(dialog));
   if (!answer->print) {  // clicked again on each tick until the dialog goes
@@ -96,27 +42,9 @@ gboolean answer_dialog(gpointer data) {
       hvxtest::gtk::click_widget(cancel);
     return G_SOURCE_CONTINUE;
   }
-  auto* view = GTK_TREE_VIEW(find_descendant(dialog, GTK_TYPE_TREE_VIEW));
-  GtkTreePath* row = nullptr;
-  if (!view || !find_row(view, "Print to File", &row)) return G_SOURCE_CONTINUE;  // still listing
-  const bool selected = gtk_tree_selection_path_is_selected(gtk_tree_view_get_selection(view), row);
-  if (!selected) click_row(view, row);
-  gtk_tree_path_free(row);
-  GtkWidget* print = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-  if (!selected || !gtk_widget_is_sensitive(print)) return G_SOURCE_CONTINUE;
-  hvxtest::gtk::click_widget(print);
+  if (!hvxtest::gtk::print_to_file(dialog)) return G_SOURCE_CONTINUE;
   answer->done = true;
   return G_SOURCE_REMOVE;
-}
-
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[4096];
-    for (std::size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-    pclose(pipe);
-  }
-  return out;
 }
 
 class Printing : public ::testing::Test {
@@ -137,7 +65,7 @@ class Printing : public ::testing::Test {
   void TearDown() override {
     hvx_closewindow(window_);
     EXPECT_EQ(chdir(previous_folder_), 0);
-    run("rm -rf '" + home_ + "'");
+    hvxtest::shell_output("rm -rf '" + home_ + "'");
   }
 
   int32_t print(const std::string& text, bool answer_print) {
@@ -150,7 +78,7 @@ class Printing : public ::testing::Test {
 
   // The PDF the file printer wrote, wherever in the home folder it went.
   std::string printed_pdf() {
-    return run("find '" + home_ + "' -name '*.pdf' | head -n 1 | tr -d '\\n'");
+    return hvxtest::shell_output("find '" + home_ + "' -name '*.pdf' | head -n 1 | tr -d '\\n'");
   }
 
   std::string home_;
@@ -166,10 +94,10 @@ TEST_F(Printing, SixtyOneLinesPrintOnTwoPagesToAFile) {
   ASSERT_EQ(print(text.str(), true), 0);
   std::string pdf = printed_pdf();
   ASSERT_FALSE(pdf.empty());
-  EXPECT_EQ(run("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
-  std::string second = run("pdftotext -f 2 -l 2 '" + pdf + "' - | tr -s '\\n\\f' '\\n'");
+  EXPECT_EQ(hvxtest::shell_output("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
+  std::string second = hvxtest::shell_output("pdftotext -f 2 -l 2 '" + pdf + "' - | tr -s '\\n\\f' '\\n'");
   EXPECT_EQ(second, "line 61\n");
-  std::string first = run("pdftotext -f 1 -l 1 '" + pdf + "' -");
+  std::string first = hvxtest::shell_output("pdftotext -f 1 -l 1 '" + pdf + "' -");
   EXPECT_NE(first.find("line 1\n"), std::string::npos);
   EXPECT_NE(first.find("line 60\n"), std::string::npos);
 }

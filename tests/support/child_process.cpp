@@ -43,4 +43,14 @@ ChildResult run_in_child(const std::function<int()>& body) {
   return result;
 }
 
+std::string shell_output(const std::string& command) {
+  std::string out;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
 }  // namespace hvxtest

@@ -16,4 +16,7 @@ struct ChildResult {
 // Runs body in a forked child; the child exits with body's result.
 ChildResult run_in_child(const std::function<int()>& body);
 
+// What a shell command writes to standard output; empty when it cannot run.
+std::string shell_output(const std::string& command);
+
 }  // namespace hvxtest

@@ -17,6 +17,8 @@
 
 #include "core/program_state.h"
 #include "gtk/gtk_window.h"
+#include "support/child_process.h"
+#include "support/gtk_print_dialog.h"
 #include "support/gtk_session.h"
 #include "support/x11_display.h"
 
@@ -174,16 +176,6 @@ std::string read_file(const std::string& path) {
   return all.str();
 }
 
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[4096];
-    for (std::size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
 TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
   // Lower-case letters and digits only: they are typed without Shift.
   const std::string folder = "/tmp/hvx-jotter-" + std::to_string(getpid());
@@ -279,44 +271,9 @@ TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
   pick(steps, "_File", "_Print...");
   steps.push_back([] {  // "Print to File", then Print
     GtkWidget* dialog = shown_by_name("GtkPrintUnixDialog");
-    if (!dialog) return false;
-    auto* view = GTK_TREE_VIEW(find_widget(dialog, [](GtkWidget* w) { return GTK_IS_TREE_VIEW(w); }));
-    GtkTreeModel* model = gtk_tree_view_get_model(view);
-    GtkTreeIter iter;
-    for (bool more = model && gtk_tree_model_get_iter_first(model, &iter); more;
-         more = gtk_tree_model_iter_next(model, &iter)) {
-      GtkTreePath* path = gtk_tree_model_get_path(model, &iter);
-      GdkRectangle cell{};
-      gtk_tree_view_get_cell_area(view, path, gtk_tree_view_get_column(view, 1), &cell);
-      const bool selected = gtk_tree_selection_path_is_selected(gtk_tree_view_get_selection(view), path);
-      gtk_tree_path_free(path);
-      gchar* name = nullptr;
-      for (int c = 0; c < gtk_tree_model_get_n_columns(model) && !name; ++c)
-        if (gtk_tree_model_get_column_type(model, c) == G_TYPE_STRING) {
-          gtk_tree_model_get(model, &iter, c, &name, -1);
-          if (g_strcmp0(name, "Print to File") != 0) {
-            g_free(name);
-            name = nullptr;
-          }
-        }
-      if (!name) continue;
-      g_free(name);
-      GtkWidget* print = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-      if (selected && gtk_widget_is_sensitive(print)) {
-        click_widget(print);
-        return true;
-      }
-      if (!selected) {
-        int wx = 0, wy = 0, x = 0, y = 0;
-        gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x + 4, cell.y + cell.height / 2, &wx, &wy);
-        gtk_widget_translate_coordinates(GTK_WIDGET(view), dialog, wx, wy, &x, &y);
-        x11::click(x11::window_of(dialog), x, y);
-      }
-      return false;
-    }
-    return false;
+    return dialog && hvxtest::gtk::print_to_file(dialog);
   });
-  steps.push_back([&] { return !shown_by_name("GtkPrintUnixDialog") && !run("ls " + folder + "/*.pdf 2>/dev/null").empty(); });
+  steps.push_back([&] { return !shown_by_name("GtkPrintUnixDialog") && !hvxtest::shell_output("ls " + folder + "/*.pdf 2>/dev/null").empty(); });
   pick(steps, "_Help", "_About Jotter");
   steps.push_back(answer(GTK_TYPE_MESSAGE_DIALOG, GTK_RESPONSE_OK));
   steps.push_back([] {  // close the window: unsaved text, so it asks first
@@ -334,9 +291,9 @@ TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
   EXPECT_EQ(text_after_new, "");
   EXPECT_EQ(selection_start, 9);
   EXPECT_EQ(selection_end, 13);
-  std::string pdf = run("ls " + folder + "/*.pdf | head -n 1 | tr -d '\\n'");
-  EXPECT_NE(run("pdftotext '" + pdf + "' -").find("find the word here"), std::string::npos);
-  run("rm -rf '" + folder + "'");
+  std::string pdf = hvxtest::shell_output("ls " + folder + "/*.pdf | head -n 1 | tr -d '\\n'");
+  EXPECT_NE(hvxtest::shell_output("pdftotext '" + pdf + "' -").find("find the word here"), std::string::npos);
+  hvxtest::shell_output("rm -rf '" + folder + "'");
 }
 
 }  // namespace
