@@ -8,6 +8,7 @@
 #include "core/environment.h"
 #include "core/handlers.h"
 #include "core/window_table.h"
+#include "screen2d/win32/w32_dib_info.h"
 #include "screen2d/win32/w32_screen.h"
 #include "screen2d/win32/w32_screen_window.h"
 #include "win32/w32_window_state.h"
@@ -94,13 +95,7 @@ bool hvx_2d_fits_back_buffer(int32_t width, int32_t height) {
 bool hvx_2d_make_back_buffer(int32_t width, int32_t height) {
   hvx_2d_w32_screen& screen = hvx_2d_screen();
   if (!hvx_2d_fits_back_buffer(width, height)) return false;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = hvx_2d_top_down_dib_info(width, height);
   HDC memdc = CreateCompatibleDC(nullptr);
   void* bits = nullptr;
   HBITMAP bitmap = memdc ? CreateDIBSection(memdc, &info, DIB_RGB_COLORS, &bits, nullptr, 0)

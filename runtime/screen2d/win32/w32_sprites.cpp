@@ -6,6 +6,7 @@
 
 #include "screen2d/bmp_header.h"
 #include "screen2d/sprite_geometry.h"
+#include "screen2d/win32/w32_dib_info.h"
 #include "screen2d/win32/w32_screen.h"
 #include "screen2d/win32/w32_sprite.h"
 
@@ -57,13 +58,7 @@ HBITMAP hvx_2d_load_bmp(const char* path) {
 HBITMAP hvx_2d_new_dib(int32_t width, int32_t height, uint32_t** pixels) {
   std::size_t bytes = 0;
   if (!hvx_2d_image_bytes(width, height, 1, &bytes) || bytes > 0x7FFFFFFFu) return nullptr;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = hvx_2d_top_down_dib_info(width, height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap && !bits) {
