@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "3d/readers/corpus_files.h"
+#include "3d/readers/corpus_models.h"
 #include "screen_case.h"
 
 namespace fs = std::filesystem;
@@ -21,26 +24,14 @@ using hvx3dtest::kHeight;
 using hvx3dtest::kWidth;
 using hvx3dtest::Rgb;
 
-struct ModelCase {
-  const char* file;
-  bool x_text;
-  int32_t vertices, indices;
-  float min[3], max[3];
-};
+using ModelCase = hvxtest::CorpusModel;
 
-constexpr ModelCase kModels[] = {
-    {"cube_with_diffuse_texture.3DS", false, 32, 36,
-     {-50.0f, 32.6177f, -30.5402f}, {0.0f, 82.6177f, 19.4598f}},
-    {"test1.3ds", false, 288, 324, {-10.3432f, -0.1942f, -10.1551f}, {9.8509f, 10.2303f, 10.2476f}},
-    {"fels.3ds", false, 386, 2304, {-2.2219f, -3.0843f, -2.5647f}, {1.2829f, 0.1213f, 2.1169f}},
-    {"test_cube_text.x", true, 24, 36, {-1, -1, -1}, {1, 1, 1}},
-    {"kwxport_test_cubewithvcolors.x", true, 24, 36,
-     {-0.4921f, 0.0f, -0.4921f}, {0.4921f, 0.9843f, 0.4921f}},
-    {"BCN_Epileptic.X", true, 1170, 5898,
-     {-0.3090f, -0.2438f, -0.0208f}, {0.2770f, 0.5407f, 0.2759f}},
-    // A file that is not there: the park.
-    {"no_such_model.3ds", false, 114, 114, {-25, 0, -25}, {25, 6, 25}},
-};
+// The corpus, and a file that is not there: the park.
+std::vector<ModelCase> models() {
+  std::vector<ModelCase> all(std::begin(hvxtest::kCorpusModels), std::end(hvxtest::kCorpusModels));
+  all.push_back({"no_such_model.3ds", false, 114, 114, {-25, 0, -25}, {25, 6, 25}});
+  return all;
+}
 
 int32_t load(const ModelCase& c, int32_t* mesh, int32_t* screen) {
   const std::string path = hvxtest::corpus_path(c.file);
@@ -70,7 +61,7 @@ void expect_box(int32_t* scene, const float min[3], const float max[3]) {
 TEST(ContentModels, EveryCorpusModelLoadsWithItsCountsAndBox) {
   int32_t screen[2] = {};
   hvx3dtest::open_screen(screen);
-  for (const ModelCase& c : kModels) {
+  for (const ModelCase& c : models()) {
     SCOPED_TRACE(c.file);
     int32_t mesh = 0, scene = 0;
     ASSERT_EQ(load(c, &mesh, screen), 0);
