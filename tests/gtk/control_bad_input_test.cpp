@@ -10,6 +10,7 @@
 #include "gtk/control_window.h"
 #include "gtk/gtk_control.h"
 #include "support/child_process.h"
+#include "support/taken_text.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ const char* const kTexts[] = {nullptr, "", kMebibyte.c_str(), "\xff\xfe\xc3(\x80
 const int32_t kExtremes[] = {INT_MIN, -1, 0, INT_MAX};
 int32_t g_closed = -1;  // the closed window of the case
 
-std::string take(char* text) {
-  std::string copy = text ? text : "(null)";
-  std::free(text);
-  return copy;
-}
+using hvxtest::take;
 
 struct Entry {
   const char* name;

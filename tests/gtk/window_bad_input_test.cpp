@@ -12,17 +12,14 @@
 
 #include "gtk/gtk_window.h"
 #include "support/gtk_session.h"
+#include "support/taken_text.h"
 
 namespace {
 
 const std::string kMebibyte(size_t{1} << 20, 'w');
 const char* const kTexts[] = {nullptr, "", kMebibyte.c_str(), "\xff\xfe\xc3(\x80"};
 
-std::string take(char* text) {
-  std::string copy = text ? text : "(null)";
-  std::free(text);
-  return copy;
-}
+using hvxtest::take;
 
 struct Entry {
   const char* name;

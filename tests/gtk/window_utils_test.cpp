@@ -8,14 +8,11 @@
 
 #include "support/child_process.h"
 #include "support/gtk_session.h"
+#include "support/taken_text.h"
 
 namespace {
 
-std::string take(char* text) {
-  std::string copy = text ? text : "(null)";
-  std::free(text);
-  return copy;
-}
+using hvxtest::take;
 
 TEST(Caption, ReadsAndSetsTheTitleAsUtf8) {
   int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, "Start", nullptr);

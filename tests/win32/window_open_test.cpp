@@ -15,6 +15,7 @@
 #include <halvex/window.h>
 
 #include "core/program_state.h"
+#include "support/taken_text.h"
 #include "support/win32_handler_log.h"
 #include "support/win32_program_window.h"
 #include "support/win32_session.h"
@@ -23,11 +24,7 @@ namespace {
 
 using hvxtest::win32::ProgramWindow;
 
-std::string take(char* text) {
-  std::string copy = text ? text : "(null)";
-  std::free(text);
-  return copy;
-}
+using hvxtest::take;
 
 struct ClientCase {
   int32_t left, top, width, height;
