@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/temp_folder.h"
+#include "support/program_process.h"
 #include "support/wait.h"
 #include "support/x11_display.h"
 #include "support/x11_program_window.h"
@@ -59,10 +60,7 @@ class Addresses : public testing::Test {
   }
 
   void TearDown() override {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    if (!exited_) hvxtest::end_program(pid_);
   }
 
   // Read from the root window: the program's own may be remapped meanwhile.
@@ -78,15 +76,8 @@ class Addresses : public testing::Test {
   }
 
   bool wait_exit(int* status) {
-    return hvxtest::wait_until(
-        [&] {
-          int raw = 0;
-          if (waitpid(pid_, &raw, WNOHANG) != pid_) return false;
-          exited_ = true;
-          *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-          return true;
-        },
-        5000);
+    exited_ = hvxtest::wait_program_exit(pid_, status);
+    return exited_;
   }
 
   hvxtest::TempFolder folder_;

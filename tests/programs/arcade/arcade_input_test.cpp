@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/program_process.h"
 #include "support/wait.h"
 #include "support/x11_display.h"
 #include "support/x11_program_window.h"
@@ -58,10 +59,7 @@ class Arcade : public testing::Test {
 
   void TearDown() override {
     for (KeySym key : {XK_Left, XK_Right, XK_d, XK_space, XK_p, XK_Escape}) x11::key_up(key);
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    if (!exited_) hvxtest::end_program(pid_);
   }
 
   // Left edge of the ship's fill on its row, -1 when it is not seen.
@@ -91,13 +89,8 @@ class Arcade : public testing::Test {
   }
 
   bool wait_exit(int* status) {
-    return hvxtest::wait_until([&] {
-      int raw = 0;
-      if (waitpid(pid_, &raw, WNOHANG) != pid_) return false;
-      exited_ = true;
-      *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-      return true;
-    }, 5000);
+    exited_ = hvxtest::wait_program_exit(pid_, status);
+    return exited_;
   }
 
   pid_t pid_ = -1;

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "support/program_process.h"
 #include "support/settle.h"
 #include "support/x11_display.h"
 #include "support/x11_program_window.h"
@@ -48,10 +49,7 @@ class Flyover : public testing::Test {
 
   void TearDown() override {
     for (KeySym key : {XK_Left, XK_Escape}) x11::key_up(key);
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    if (!exited_) hvxtest::end_program(pid_);
   }
 
   // White pixels where the frame rate is written.
@@ -64,15 +62,8 @@ class Flyover : public testing::Test {
   std::vector<uint32_t> scene() const { return grab(window_, 0, 120, 640, 240); }
 
   bool wait_exit(int* status) {
-    return hvxtest::wait_until(
-        [&] {
-          int raw = 0;
-          if (waitpid(pid_, &raw, WNOHANG) != pid_) return false;
-          exited_ = true;
-          *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-          return true;
-        },
-        5000);
+    exited_ = hvxtest::wait_program_exit(pid_, status);
+    return exited_;
   }
 
   pid_t pid_ = -1;

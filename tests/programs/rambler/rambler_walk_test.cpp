@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/program_process.h"
 #include "support/wait.h"
 #include "support/x11_display.h"
 #include "support/x11_program_window.h"
@@ -61,20 +62,12 @@ class Rambler : public testing::Test {
 
   void TearDown() override {
     for (KeySym key : {XK_Up, XK_Left, XK_Escape}) x11::key_up(key);
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    if (!exited_) hvxtest::end_program(pid_);
   }
 
   bool wait_exit(int* status) {
-    return hvxtest::wait_until([&] {
-      int raw = 0;
-      if (waitpid(pid_, &raw, WNOHANG) != pid_) return false;
-      exited_ = true;
-      *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-      return true;
-    }, 5000);
+    exited_ = hvxtest::wait_program_exit(pid_, status);
+    return exited_;
   }
 
   pid_t pid_ = -1;
