@@ -211,7 +211,8 @@ int32_t ATTACHSCREEN(int32_t handle, int32_t width, int32_t height) {
   hvx_2d_reset_frame();
   screen.window = window;
   screen.attached_handle = handle;
-  screen.close_requested = false;
+  // A screen window closed earlier must not read as Escape on the new screen.
+  screen.close_requested = screen.force_escape = screen.escape_latched = false;
   screen.ok = true;
   hvx_2d_claim_circles(true);
   hvx_2d_refresh_mouse();
