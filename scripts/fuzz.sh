@@ -21,7 +21,7 @@ cmake --build build/fuzz -j "$(halvex_jobs)" --target "${targets[@]}"
 
 declare -A seeds=([model_3ds_fuzz]='*.3[dD][sS]' [model_x_fuzz]='*.[xX]'
   [texture_dds_fuzz]='*.dds' [texture_tga_fuzz]='*.tga' [heightmap_bmp_fuzz]='*.bmp'
-  [file_readers_fuzz]='*.x')
+  [file_readers_fuzz]='*.x' [sprite_bmp_header_fuzz]='*.bmp')
 for target in "${targets[@]}"; do
   work=build/fuzz/corpus/$target findings=build/fuzz/findings/$target
   kept=tests/3d/readers/fixtures/fuzz/$target
