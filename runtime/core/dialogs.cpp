@@ -37,9 +37,10 @@ int32_t hvx_createdialog(int32_t, int32_t x, int32_t y, int32_t width, int32_t h
   g_hvx_suppress_loading_dialog = 1;
   int32_t dialog = hvx_openwindow(x, y, width, height, style, 0, title, handler);
   g_hvx_suppress_loading_dialog = 0;
+  // A template size needs both sides; otherwise the dialog keeps its window's size.
+  const bool sized = width > 0 && height > 0;
   if (hvx_window_record* record = hvx_find_open_window(dialog))
-    hvx_backend_dialog_made(record, width > 0 && height > 0 ? width : 0,
-                            width > 0 && height > 0 ? height : 0);
+    hvx_backend_dialog_made(record, sized ? width : 0, sized ? height : 0);
   return dialog;
 }
 
