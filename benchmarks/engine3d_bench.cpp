@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "3d/gl.h"
-#include "3d/tables.h"
+#include "3d/engine/gl.h"
+#include "3d/engine/tables.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "3d/gl.h"
-#include "3d/tables.h"
+#include "3d/engine/gl.h"
+#include "3d/engine/tables.h"
 
 namespace {
 

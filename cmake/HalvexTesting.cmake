@@ -43,16 +43,22 @@ function(halvex_add_test name)
   endif()
 endfunction()
 
-# halvex_add_test_folder(<prefix> [ONE_PROCESS [STATEFUL <files>...]] ...)
+# halvex_add_test_folder(<prefix> [FAMILIES <folders>...] [ONE_PROCESS [STATEFUL <files>...]] ...)
 #
-# Every *_test.cpp of the calling folder becomes <prefix>_<file>; further
+# Every *_test.cpp of the calling folder (or, with FAMILIES, of each named
+# sub-folder, one per family of entry points) becomes <prefix>_<file>; further
 # arguments (DISPLAY, ONE_PROCESS, LIBS ...) go to halvex_add_test. With
 # ONE_PROCESS, the files named after STATEFUL (without .cpp) keep a process
 # per case: suites of a mostly pure folder whose cases change process-wide
 # state.
 function(halvex_add_test_folder prefix)
-  cmake_parse_arguments(ARG "ONE_PROCESS" "" "STATEFUL" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "STATEFUL;FAMILIES" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(ARG_FAMILIES)
+    list(TRANSFORM ARG_FAMILIES APPEND /*_test.cpp OUTPUT_VARIABLE patterns)
+    list(TRANSFORM patterns PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
     set(processes)

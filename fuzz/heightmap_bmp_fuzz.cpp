@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "3d/heightmap_bmp.h"
-#include "3d/landscape_grid.h"
+#include "3d/readers/heightmap_bmp.h"
+#include "3d/content/landscape_grid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int32_t width = 0, height = 0;

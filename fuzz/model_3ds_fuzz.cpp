@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "3d/model_3ds.h"
+#include "3d/readers/model_3ds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hvx3d_model model;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "3d/texture_dds.h"
+#include "3d/readers/texture_dds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int32_t width = 0, height = 0;

@@ -8,7 +8,7 @@
 
 #include <halvex.h>
 
-#include "gtk/gtk_window.h"
+#include "gtk/window/gtk_window.h"
 
 namespace hvxbench {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "bench_window.h"
-#include "gtk/gtk_canvas.h"
+#include "gtk/draw/gtk_canvas.h"
 
 namespace {
 

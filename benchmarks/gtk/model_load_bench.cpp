@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "3d/model_3ds.h"
-#include "3d/model_x.h"
+#include "3d/readers/model_3ds.h"
+#include "3d/readers/model_x.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "3d/texture_dds.h"
-#include "3d/texture_tga.h"
+#include "3d/readers/texture_dds.h"
+#include "3d/readers/texture_tga.h"
 
 namespace {
 

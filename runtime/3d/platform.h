@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "3d/tables.h"
+#include "3d/engine/tables.h"
 
 // A native top-level window of the given client size with a double-buffered
 // OpenGL context, attached to the screen entry: 0, or -1 with nothing kept.

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "3d/gl.h"
-#include "3d/tables.h"
+#include "3d/engine/gl.h"
+#include "3d/engine/tables.h"
 #include "support/wait.h"
 
 #ifdef _WIN32

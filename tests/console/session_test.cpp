@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "core/layer_hooks.h"
+#include "core/window/layer_hooks.h"
 #include "support/child_process.h"
 #include "terminal_bytes.h"
 #include "terminal_child.h"

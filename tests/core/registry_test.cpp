@@ -4,7 +4,7 @@
 #include <halvex/program.h>
 
 #include "core/program_state.h"
-#include "core/window_table.h"
+#include "core/window/window_table.h"
 
 namespace {
 

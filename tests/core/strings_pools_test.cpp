@@ -8,7 +8,7 @@
 #include <string>
 
 #include "case_print.h"
-#include "core/string_pools.h"
+#include "core/strings/string_pools.h"
 #include "support/case_name.h"
 
 #ifndef _WIN32

@@ -2,8 +2,8 @@
 // closing the screen's own window.
 #include <vector>
 
-#include "gtk/gtk_canvas.h"
-#include "gtk/gtk_window.h"
+#include "gtk/draw/gtk_canvas.h"
+#include "gtk/window/gtk_window.h"
 #include "screen_session.h"
 #include "support/child_process.h"
 #include "support/gtk_session.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "gtk/gtk_key_map.h"
+#include "gtk/input/gtk_key_map.h"
 #include "screen_session.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <halvex/window.h>
 
-#include "gtk/gtk_window.h"
+#include "gtk/window/gtk_window.h"
 #include "support/wait.h"
 #include "support/x11_display.h"
 

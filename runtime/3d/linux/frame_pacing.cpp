@@ -1,6 +1,6 @@
 // Linux holds a fast frame loop to about 62 frames a second; the time slept
 // counts into the next frame.
-#include "3d/frame_clock.h"
+#include "3d/engine/frame_clock.h"
 #include "3d/platform.h"
 
 int32_t hvx3d_platform_frame_rate(uint32_t elapsed_ms) {

@@ -1,5 +1,5 @@
 // Low mappings on Linux: 32-bit placement, checked against 2 GiB.
-#include "3d/low_memory.h"
+#include "3d/engine/low_memory.h"
 
 #include <sys/mman.h>
 

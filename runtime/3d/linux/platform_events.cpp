@@ -1,7 +1,7 @@
 // Events of the 3D windows on Linux: keys, focus and close requests.
 #include <X11/keysym.h>
 
-#include "3d/key_table.h"
+#include "3d/engine/key_table.h"
 #include "3d/linux/key_map.h"
 #include "3d/linux/window_record.h"
 #include "3d/platform.h"

@@ -1,6 +1,6 @@
 // The 3D layer's answer to GETKEYSTATE on Linux: while a 3D window has the
 // keyboard focus the game keys are read live from the keyboard map.
-#include "3d/key_table.h"
+#include "3d/engine/key_table.h"
 #include "3d/linux/key_map.h"
 #include "3d/linux/window_record.h"
 #include "3d/platform.h"

@@ -5,8 +5,8 @@
 
 #include <csignal>
 
-#include "3d/key_table.h"
-#include "core/layer_hooks.h"
+#include "3d/engine/key_table.h"
+#include "core/window/layer_hooks.h"
 
 namespace {
 

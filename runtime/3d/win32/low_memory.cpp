@@ -1,7 +1,7 @@
 // Low mappings on Windows: VirtualAlloc at a hint that walks the low 2 GiB.
 // The hint skips regions that are already taken, since the lowest megabytes
 // of a process are often full.
-#include "3d/low_memory.h"
+#include "3d/engine/low_memory.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // The 3D layer's answer to GETKEYSTATE on Windows: keys the window saw, or
 // the system's own state of the key at this moment.
-#include "3d/key_table.h"
+#include "3d/engine/key_table.h"
 #include "3d/platform.h"
 #include "3d/win32/window_record.h"
 

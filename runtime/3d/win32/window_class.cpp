@@ -1,6 +1,6 @@
 // The window class of the 3D windows and its procedure: closing only asks
 // the program to quit, and keys are recorded for the key-state query.
-#include "3d/key_table.h"
+#include "3d/engine/key_table.h"
 #include "3d/win32/window_record.h"
 
 bool g_class_registered;

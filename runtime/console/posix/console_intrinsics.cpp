@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/string_pools.h"
+#include "core/strings/string_pools.h"
 
 namespace {
 

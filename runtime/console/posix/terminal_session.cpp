@@ -12,7 +12,7 @@
 #include "console/posix/raw_mode.h"
 #include "console/posix/terminal_hooks.h"
 #include "console/posix/terminal_state.h"
-#include "core/layer_hooks.h"
+#include "core/window/layer_hooks.h"
 
 int32_t hvx_console_tty_active = 0;
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/stream_scan.h"
+#include "core/files/stream_scan.h"
 
 namespace {
 

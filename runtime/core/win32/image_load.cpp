@@ -2,7 +2,7 @@
 #include <halvex/system.h>
 #include <windows.h>
 
-#include "core/image_table.h"
+#include "core/window/image_table.h"
 
 extern "C" int32_t hvx_loadimage(const char* path, intptr_t) {
   if (!hvx_image_path_usable(path)) return 0;

@@ -1,5 +1,5 @@
 // Line parts on Windows: byte by byte through the C library.
-#include "core/stream_scan.h"
+#include "core/files/stream_scan.h"
 
 std::size_t hvx_stream_copy_line_part(std::FILE* stream, char* target, std::size_t limit) {
   std::size_t copied = 0;

@@ -1,5 +1,5 @@
 // The Windows build's slot selection, one exported function per pool.
-#include "core/string_pools.h"
+#include "core/strings/string_pools.h"
 
 extern "C" {
 char* hvx_slice_pool_slot(void) { return hvx_slice_pool.take(); }

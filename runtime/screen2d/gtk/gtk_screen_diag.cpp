@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "core/environment.h"
-#include "gtk/gtk_text.h"
-#include "gtk/gtk_toolkit.h"
+#include "gtk/window/gtk_text.h"
+#include "gtk/window/gtk_toolkit.h"
 #include "screen2d/screen_clock.h"
 
 namespace {

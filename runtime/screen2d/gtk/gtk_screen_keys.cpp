@@ -3,7 +3,7 @@
 
 #include <halvex/screen2d.h>
 
-#include "gtk/gtk_key_map.h"
+#include "gtk/input/gtk_key_map.h"
 #include "screen2d/gtk/gtk_screen.h"
 #include "screen2d/gtk/gtk_screen_fallback.h"
 #include "screen2d/screen_clock.h"

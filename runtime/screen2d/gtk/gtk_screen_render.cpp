@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/environment.h"
-#include "gtk/gtk_cairo_colour.h"
-#include "gtk/gtk_text.h"
+#include "gtk/draw/gtk_cairo_colour.h"
+#include "gtk/window/gtk_text.h"
 #include "screen2d/gtk/gtk_screen.h"
 #include "screen2d/gtk/gtk_screen_diag.h"
 #include "screen2d/palette.h"

@@ -10,8 +10,8 @@
 #include "screen2d/win32/w32_screen.h"
 #include "screen2d/win32/w32_screen_window.h"
 #include "screen2d/win32/w32_sprite_target.h"
-#include "win32/w32_colour.h"
-#include "win32/w32_system_dlls.h"
+#include "win32/draw/w32_colour.h"
+#include "win32/window/w32_system_dlls.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // What the window layer asks of the screen: painting an attached window,
 // letting go of a destroyed one, Escape, CIRCLE and the text canvas.
-#include "core/layer_hooks.h"
+#include "core/window/layer_hooks.h"
 #include "screen2d/win32/w32_screen.h"
 #include "screen2d/win32/w32_screen_window.h"
-#include "win32/w32_colour.h"
-#include "win32/w32_font.h"
+#include "win32/draw/w32_colour.h"
+#include "win32/draw/w32_font.h"
 
 namespace {
 

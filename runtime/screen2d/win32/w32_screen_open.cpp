@@ -7,11 +7,11 @@
 
 #include "core/environment.h"
 #include "core/handlers.h"
-#include "core/window_table.h"
+#include "core/window/window_table.h"
 #include "screen2d/win32/w32_dib_info.h"
 #include "screen2d/win32/w32_screen.h"
 #include "screen2d/win32/w32_screen_window.h"
-#include "win32/w32_window_state.h"
+#include "win32/window/w32_window_state.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "3d/file_bytes.h"
-#include "3d/model_3ds.h"
-#include "3d/model_x.h"
+#include "3d/readers/file_bytes.h"
+#include "3d/readers/model_3ds.h"
+#include "3d/readers/model_x.h"
 #include "corpus_files.h"
 #include "corpus_models.h"
 

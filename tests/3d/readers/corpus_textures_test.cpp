@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "3d/heightmap_bmp.h"
-#include "3d/landscape_grid.h"
-#include "3d/texture_file.h"
+#include "3d/readers/heightmap_bmp.h"
+#include "3d/content/landscape_grid.h"
+#include "3d/readers/texture_file.h"
 #include "corpus_files.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "3d/heightmap_bmp.h"
-#include "3d/landscape_grid.h"
+#include "3d/readers/heightmap_bmp.h"
+#include "3d/content/landscape_grid.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "3d/model_3ds.h"
-#include "3d/model_park.h"
+#include "3d/readers/model_3ds.h"
+#include "3d/content/model_park.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "3d/file_bytes.h"
-#include "3d/texture_file.h"
+#include "3d/readers/file_bytes.h"
+#include "3d/readers/texture_file.h"
 #include "corpus_files.h"
 
 namespace fs = std::filesystem;

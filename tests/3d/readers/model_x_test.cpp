@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "3d/model_x.h"
+#include "3d/readers/model_x.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "3d/texture_dds.h"
-#include "3d/texture_tga.h"
+#include "3d/readers/texture_dds.h"
+#include "3d/readers/texture_tga.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "3d/heightmap_bmp.h"
-#include "3d/model_3ds.h"
-#include "3d/model_x.h"
-#include "3d/texture_dds.h"
-#include "3d/texture_tga.h"
+#include "3d/readers/heightmap_bmp.h"
+#include "3d/readers/model_3ds.h"
+#include "3d/readers/model_x.h"
+#include "3d/readers/texture_dds.h"
+#include "3d/readers/texture_tga.h"
 #include "corpus_files.h"
 
 namespace {

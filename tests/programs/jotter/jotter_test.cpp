@@ -16,7 +16,7 @@
 #include <halvex.h>
 
 #include "core/program_state.h"
-#include "gtk/gtk_window.h"
+#include "gtk/window/gtk_window.h"
 #include "support/child_process.h"
 #include "support/gtk_print_dialog.h"
 #include "support/gtk_session.h"

@@ -9,7 +9,7 @@
 
 #include "screen2d/screen_clock.h"
 #include "screen2d/win32/w32_screen_session.h"
-#include "support/win32_handler_log.h"
+#include "support/handler_log.h"
 #include "support/win32_key_input.h"
 #include "support/win32_program_window.h"
 #include "support/win32_session.h"
@@ -29,7 +29,7 @@ class Win32ScreenInput : public ::testing::Test {
   void SetUp() override {
     g_fake_us = 1'000'000'000;
     hvx_2d_set_clock(fake_now, fake_sleep);
-    hvxtest::win32::handler_calls().clear();
+    hvxtest::handler_calls().clear();
   }
   void TearDown() override {
     CLOSESCREEN();
@@ -52,7 +52,7 @@ class Win32ScreenInput : public ::testing::Test {
 };
 
 TEST_F(Win32ScreenInput, KeysGiveTheirGetkeyTexts) {
-  ASSERT_EQ(CREATESCREEN(320, 240, 32, hvxtest::win32::recording_handler), 0);
+  ASSERT_EQ(CREATESCREEN(320, 240, 32, hvxtest::recording_handler), 0);
   ASSERT_TRUE(in_front());
   tap(VK_RIGHT);
   EXPECT_EQ(next_key(), "*");
@@ -61,7 +61,7 @@ TEST_F(Win32ScreenInput, KeysGiveTheirGetkeyTexts) {
   tap('A');
   EXPECT_EQ(next_key(), "a");
   EXPECT_EQ(GETKEY(), std::string());
-  EXPECT_GE(hvxtest::win32::calls_with(HVX_MSG_CHAR), 3);
+  EXPECT_GE(hvxtest::calls_with(HVX_MSG_CHAR), 3);
 }
 
 TEST_F(Win32ScreenInput, WaitkeyReturnsAndKeepsTheKey) {
@@ -95,14 +95,14 @@ TEST_F(Win32ScreenInput, EscapeHeldThroughOpeningIsIgnoredAndALaterPressReadsOnc
 }
 
 TEST_F(Win32ScreenInput, ClosingTheScreenWindowReadsAsEscapeAndTellsTheHandler) {
-  ASSERT_EQ(CREATESCREEN(320, 240, 32, hvxtest::win32::recording_handler), 0);
+  ASSERT_EQ(CREATESCREEN(320, 240, 32, hvxtest::recording_handler), 0);
   ASSERT_TRUE(in_front());
   tap('A');
   EXPECT_EQ(next_key(), "a");
-  EXPECT_GE(hvxtest::win32::calls_with(HVX_MSG_CHAR), 1);
+  EXPECT_GE(hvxtest::calls_with(HVX_MSG_CHAR), 1);
   PostMessageA(screen_window(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(pump_until([] { return FLIP(1) == 0 && GETKEYSTATE(27) == 1; }));
-  EXPECT_EQ(hvxtest::win32::calls_with(HVX_MSG_CLOSE), 1);
+  EXPECT_EQ(hvxtest::calls_with(HVX_MSG_CLOSE), 1);
   EXPECT_EQ(GETKEYSTATE(27), 1);
 }
 
@@ -138,10 +138,10 @@ TEST_F(Win32ScreenInput, PrintOnTheScreenUsesTheTextCanvas) {
 }
 
 TEST_F(Win32ScreenInput, OwnTeardownIsNoClose) {
-  ASSERT_EQ(CREATESCREEN(320, 240, 32, hvxtest::win32::recording_handler), 0);
+  ASSERT_EQ(CREATESCREEN(320, 240, 32, hvxtest::recording_handler), 0);
   CLOSESCREEN();
   EXPECT_EQ(GETKEYSTATE(27), 0);
-  EXPECT_EQ(hvxtest::win32::calls_with(HVX_MSG_CLOSE), 0);
+  EXPECT_EQ(hvxtest::calls_with(HVX_MSG_CLOSE), 0);
   EXPECT_EQ(screen_window(), nullptr);
 }
 

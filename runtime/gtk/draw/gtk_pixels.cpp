@@ -1,0 +1,15 @@
+// Reading back what the canvas holds.
+#include <halvex/canvas.h>
+
+#include "gtk/draw/gtk_canvas.h"
+#include "gtk/draw/gtk_canvas_pixels.h"
+#include "gtk/window/gtk_window.h"
+
+extern "C" hvx_colour GETPIXEL(int32_t window, int32_t x, int32_t y) {
+  GtkWidget* toplevel = hvx_gtk_toplevel(window);
+  if (!toplevel) return 0;
+  cairo_surface_t* canvas = hvx_gtk_canvas_ensure(toplevel, hvx_gtk_draw_area(toplevel));
+  if (!canvas) return 0;
+  hvx_canvas_pixels pixels(canvas);
+  return pixels.contains(x, y) ? pixels.rgb(x, y) : 0;
+}

@@ -1,6 +1,0 @@
-// The one timer of each window.
-#pragma once
-
-#include "core/window_table.h"
-
-void hvx_gtk_remove_timer(hvx_window_record* record);

@@ -1,0 +1,27 @@
+// What the Win32 control, dialog and common-dialog files share.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "core/window/control_table.h"
+#include "core/window/window_table.h"
+#include "win32/window/w32_window_state.h"
+
+// What a Win32 control keeps beside its native window.
+struct hvx_control_backend {
+  HBITMAP bitmap;  // last loaded into the control; deleted when replaced
+};
+
+// Whether the window's class name equals `name`, ignoring case.
+bool hvx_w32_has_class(HWND hwnd, const char* name);
+
+// The font new controls of the window get: its own, else the stock GUI font.
+HFONT hvx_w32_control_font(const hvx_window_record* window);
+
+// Common controls are initialised once per flavour; a missing comctl32 or
+// entry point leaves them uninitialised and creation goes on.
+void hvx_w32_init_bar_controls();
+void hvx_w32_init_all_controls();
+

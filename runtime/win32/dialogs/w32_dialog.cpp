@@ -1,0 +1,29 @@
+// Dialogs as native windows: hidden when made, shown in front, run by the
+// thread's own message loop.
+#include "core/window/backend.h"
+#include "win32/window/w32_window_state.h"
+
+void hvx_backend_dismiss_loading_window() {}
+
+void hvx_backend_dialog_made(hvx_window_record* record, int32_t, int32_t) {
+  ShowWindow(hvx_w32_hwnd(record), SW_HIDE);
+}
+
+void hvx_backend_dialog_present(hvx_window_record* record) {
+  if (HWND hwnd = hvx_w32_hwnd(record)) {
+    ShowWindow(hwnd, SW_SHOW);
+    UpdateWindow(hwnd);
+    SetForegroundWindow(hwnd);
+  }
+}
+
+// Pumps the thread's queue until the dialog is closed or a quit arrives.
+void hvx_backend_dialog_run(const hvx_window_record* record) {
+  MSG message;
+  while (!record->closed && record->handle != 0 && GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+void hvx_backend_dialog_hide(hvx_window_record*) {}

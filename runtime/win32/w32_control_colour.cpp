@@ -1,4 +1,0 @@
-// Controls keep the system's colours on this back end.
-#include "core/backend.h"
-
-void hvx_backend_control_colour(const hvx_control_record*, uint32_t, uint32_t) {}
