@@ -181,7 +181,9 @@ TEST_P(SpecialFile, IsAnsweredAtOnceAsAFileThatCannotBeRead) {
   ASSERT_TRUE(outcome.finished) << "still waiting after " << kDeadlineSeconds << " s";
   EXPECT_TRUE(outcome.neutral);
   if (c.opener.reports) {
-    const std::string line = "hvx_openfile: cannot open '" + path + "' (";
+    std::string shown = path;
+    for (char& c : shown) c = c == '\\' ? '/' : c;
+    const std::string line = "hvx_openfile: cannot open '" + shown + "' (";
     EXPECT_EQ(outcome.err.rfind(line, 0), 0u) << outcome.err;
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
   } else {
