@@ -18,17 +18,17 @@ struct open_flags {
 
 // The open(2) flags of an fopen mode; false for a mode fopen refuses.
 bool flags_of(const char* mode, open_flags* out) {
-  bool plus = false, exclusive = false;
+  bool plus = false;
+  int extra = 0;
   for (const char* at = mode + 1; *at; ++at) {
     plus = plus || *at == '+';
-    exclusive = exclusive || *at == 'x';
+    extra |= *at == 'x' ? O_EXCL : (*at == 'e' ? O_CLOEXEC : 0);
   }
-  const int access = plus ? O_RDWR : (mode[0] == 'r' ? O_RDONLY : O_WRONLY);
-  const int excl = exclusive ? O_EXCL : 0;
+  const int access = (plus ? O_RDWR : (mode[0] == 'r' ? O_RDONLY : O_WRONLY)) | extra;
   switch (mode[0]) {
     case 'r': *out = {access, true}; return true;
-    case 'w': *out = {access | O_CREAT | O_TRUNC | excl, plus}; return true;
-    case 'a': *out = {access | O_CREAT | O_APPEND | excl, plus}; return true;
+    case 'w': *out = {access | O_CREAT | O_TRUNC, plus}; return true;
+    case 'a': *out = {access | O_CREAT | O_APPEND, plus}; return true;
     default: return false;
   }
 }
