@@ -40,9 +40,10 @@ size_t height_map_length(const uint8_t* data, size_t size) {
   return said < size ? said : size;
 }
 
+// The sizes come first: they are set while rgb is made.
 struct decoded {
-  uint8_t* rgb = nullptr;
   int32_t width = 0, height = 0;
+  uint8_t* rgb = nullptr;
   decoded(const uint8_t* data, size_t size)
       : rgb(hvx3d_read_bmp_rgb(data, size, &width, &height)) {}
   ~decoded() { std::free(rgb); }
