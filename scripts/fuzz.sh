@@ -16,12 +16,13 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DHALVEX_BUILD_FUZZERS=ON -DHALVEX_BUILD_TESTS=OFF -DHALVEX_BUILD_BENCHMARKS=OFF >/dev/null
 targets=(model_3ds_fuzz model_x_fuzz texture_dds_fuzz texture_tga_fuzz heightmap_bmp_fuzz
-  file_readers_fuzz sprite_bmp_header_fuzz)
+  file_readers_fuzz sprite_bmp_header_fuzz landscape_files_fuzz stream_scan_fuzz)
 cmake --build build/fuzz -j "$(halvex_jobs)" --target "${targets[@]}"
 
 declare -A seeds=([model_3ds_fuzz]='*.3[dD][sS]' [model_x_fuzz]='*.[xX]'
   [texture_dds_fuzz]='*.dds' [texture_tga_fuzz]='*.tga' [heightmap_bmp_fuzz]='*.bmp'
-  [file_readers_fuzz]='*.x' [sprite_bmp_header_fuzz]='*.bmp')
+  [file_readers_fuzz]='*.x' [sprite_bmp_header_fuzz]='*.bmp' [landscape_files_fuzz]='*.bmp'
+  [stream_scan_fuzz]='*.x')
 for target in "${targets[@]}"; do
   work=build/fuzz/corpus/$target findings=build/fuzz/findings/$target
   kept=tests/3d/readers/fixtures/fuzz/$target

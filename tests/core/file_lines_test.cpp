@@ -113,6 +113,42 @@ TEST(TextLine, LongerThan65535IsCutAndTheRestComesNext) {
   hvx_closefile(file);
 }
 
+struct CutCase {
+  const char* name;
+  std::size_t length;
+  const char* end;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class LineAtTheCut : public ::testing::TestWithParam<CutCase> {};
+
+// The cut is at 65535 bytes: a line end just after it ends that same line,
+// one byte more than the cut becomes a line of one byte.
+TEST_P(LineAtTheCut, EndsWhereItsLineEndIs) {
+  const CutCase& c = GetParam();
+  std::string line(c.length, 'a');
+  for (std::size_t i = 0; i < line.size(); ++i) line[i] = static_cast<char>('a' + i % 26);
+  hvxtest::TempFolder temp;
+  void* file = hvxtest::open_with(temp.file("cut.txt"), line + c.end + "next" + c.end, "r");
+  ASSERT_NE(file, nullptr);
+  std::vector<std::string> lines;
+  while (const char* read = hvx_read_line_str(file)) lines.emplace_back(read);
+  hvx_closefile(file);
+  std::vector<std::string> expected{line.substr(0, 65535)};
+  if (c.length > 65535) expected.push_back(line.substr(65535));
+  expected.emplace_back("next");
+  EXPECT_EQ(lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LineAtTheCut,
+    ::testing::Values(CutCase{"Below_LF", 65534, "\n"}, CutCase{"Below_CRLF", 65534, "\r\n"},
+                      CutCase{"At_LF", 65535, "\n"}, CutCase{"At_CRLF", 65535, "\r\n"},
+                      CutCase{"At_CR", 65535, "\r"}, CutCase{"Above_LF", 65536, "\n"},
+                      CutCase{"Above_CRLF", 65536, "\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TextLine, EachLineIsItsOwnHeapCopy) {
   hvxtest::TempFolder temp;
   void* file = hvxtest::open_with(temp.file("two.txt"), "one\ntwo\n", "r");

@@ -2,10 +2,18 @@
 #include <gtest/gtest.h>
 #include <halvex/files.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "file_helpers.h"
 #include "stderr_capture.h"
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -83,6 +91,83 @@ TEST(Records, BeyondTwoGibLandAtTheirOffset) {
   hvx_closefile(file);
   EXPECT_EQ(std::filesystem::file_size(path), 200001ull * 16384);
 }
+
+#ifndef _WIN32
+// Record i of a crash run: its number, then bytes that differ from record
+// to record.
+std::string crash_record(uint32_t i, int32_t length) {
+  std::string record(static_cast<std::size_t>(length), '\0');
+  for (std::size_t j = 0; j < record.size(); ++j) {
+    record[j] = static_cast<char>(j < 4 ? i >> (8 * j) : i * 31 + j * 7 + 1);
+  }
+  return record;
+}
+
+// Writes records 1, 2, 3 ... and sends the number of each PUT that has
+// returned through the pipe, until killed.
+[[noreturn]] void write_records_until_killed(const std::string& path, int32_t length, int report) {
+  void* file = nullptr;
+  if (hvx_openfile(&file, path.c_str(), "w+") != 0) _exit(1);
+  constexpr uint32_t kMostRecords = 3000;
+  for (uint32_t i = 0; i < kMostRecords; ++i) {
+    const std::string record = crash_record(i, length);
+    PUT(file, static_cast<int32_t>(i) + 1, record.data(), length);
+    if (write(report, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(1);
+  }
+  for (;;) pause();
+}
+
+// The number of the last PUT the child reported before it was killed;
+// -1 for none.
+long long kill_after_reports(pid_t child, int report, int reports, unsigned pause_us) {
+  long long last = -1;
+  uint32_t index = 0;
+  for (int seen = 0; seen < reports && read(report, &index, sizeof index) == sizeof index; ++seen) {
+    last = index;
+  }
+  usleep(pause_us);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  while (read(report, &index, sizeof index) == sizeof index) last = index;
+  return last;
+}
+
+// A kill -9 can cut only the record being written: every PUT that had
+// returned is in the file whole, the records before it unmoved. Records
+// that cross page boundaries included.
+TEST(Records, EveryReturnedPutSurvivesAKillAtAnyMoment) {
+  std::mt19937 random(23);
+  for (int32_t length : {5, 512, 4096, 6000, 70000}) {
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE("record length " + std::to_string(length) + ", round " + std::to_string(round));
+      hvxtest::TempFolder temp;
+      const std::string path = temp.file("records.bin");
+      int pipe_ends[2];
+      ASSERT_EQ(pipe(pipe_ends), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(pipe_ends[0]);
+        write_records_until_killed(path, length, pipe_ends[1]);
+      }
+      close(pipe_ends[1]);
+      const int reports = std::uniform_int_distribution<int>(1, 400)(random);
+      const unsigned pause_us = std::uniform_int_distribution<unsigned>(0, 3000)(random);
+      const long long last = kill_after_reports(child, pipe_ends[0], reports, pause_us);
+      close(pipe_ends[0]);
+      ASSERT_GE(last, 0);
+      const std::string bytes = hvxtest::read_bytes(path);
+      ASSERT_GE(bytes.size(), static_cast<std::size_t>(last + 1) * length);
+      for (long long i = 0; i <= last; ++i) {
+        ASSERT_EQ(bytes.compare(static_cast<std::size_t>(i) * length, length,
+                                crash_record(static_cast<uint32_t>(i), length)),
+                  0)
+            << "record " << i + 1 << " of " << last + 1;
+      }
+    }
+  }
+}
+#endif
 
 TEST(RawWrite, AfterPutOnAReadWriteStreamLandsAfterTheRecord) {
   hvxtest::TempFolder temp;

@@ -3,11 +3,7 @@
 #include <halvex/engine3d.h>
 #include <halvex/scene3d.h>
 
-#include <cstdlib>
-#include <vector>
-
-#include "3d/readers/file_bytes.h"
-#include "3d/readers/heightmap_bmp.h"
+#include "3d/content/landscape_files.h"
 #include "3d/content/landscape_grid.h"
 #include "3d/engine/mesh.h"
 #include "3d/content/model_geometry.h"
@@ -17,13 +13,6 @@ namespace {
 
 float positive_or_one(double value) { return value > 0 ? static_cast<float>(value) : 1.0f; }
 
-// The map's pixels (free them), or null.
-uint8_t* read_map(const char* path, int32_t* width, int32_t* height) {
-  std::vector<uint8_t> bytes;
-  if (!path || !hvx3d_read_file(path, &bytes)) return nullptr;
-  return hvx3d_read_bmp_rgb(bytes.data(), bytes.size(), width, height);
-}
-
 }  // namespace
 
 extern "C" {
@@ -32,24 +21,18 @@ int32_t C3DLandscape_Load(int32_t* variable, const void* screen, const char* hei
                           const char* colour_map, double cell_x, double cell_z,
                           double height_scale) {
   if (!variable) return -1;
-  hvx3d_map heights{}, colours{};
-  uint8_t* height_rgb = read_map(height_map, &heights.width, &heights.height);
-  if (!height_rgb) return -1;
-  uint8_t* colour_rgb = read_map(colour_map, &colours.width, &colours.height);
-  heights.rgb = height_rgb;
-  colours.rgb = colour_rgb;
   const hvx3d_grid_scale scale{positive_or_one(cell_x), positive_or_one(cell_z),
                                positive_or_one(height_scale)};
   hvx3d_model model;
-  const bool built = hvx3d_build_landscape(heights, colours, scale, &model);
-  std::free(height_rgb);
-  std::free(colour_rgb);
-  if (!built) return -1;
+  int32_t columns = 0, rows = 0;
+  if (!hvx3d_landscape_from_files(height_map, colour_map, scale, &model, &columns, &rows)) {
+    return -1;
+  }
   hvx3d_mesh* mesh = hvx3d_mesh_begin(variable, hvx3d_hdl_from_obj_arg(screen, hvx3d_kind::screen));
   if (!mesh) return -1;
   mesh->use_vertex_colours = 1;
-  mesh->grid_columns = heights.width;
-  mesh->grid_rows = heights.height;
+  mesh->grid_columns = columns;
+  mesh->grid_rows = rows;
   mesh->cell_size_x = scale.cell_x;
   mesh->cell_size_z = scale.cell_z;
   return hvx3d_mesh_finish(variable, mesh, hvx3d_geometry_from_model(&mesh->geometry, model));

@@ -3,27 +3,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/files/regular_file.h"
+
 namespace {
 
-// The open file of a local path, or null when the path does not fit.
-std::FILE* open_local(const char* path) {
+// The check of a local path read whole; missing when the path does not fit.
+hvx_file_check read_local(const char* path, std::vector<uint8_t>* bytes) {
   char local[kHvx3dPathSize];
-  if (!hvx3d_path_copy_local(path, local, sizeof local)) return nullptr;
-  return std::fopen(local, "rb");
-}
-
-bool read_open_file(std::FILE* file, std::vector<uint8_t>* bytes) {
   bytes->clear();
-  uint8_t block[65536];
-  size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-    if (bytes->size() + got > kHvx3dMaxFileSize) break;
-    bytes->insert(bytes->end(), block, block + got);
-  }
-  const bool whole = !std::ferror(file) && std::feof(file) && !bytes->empty();
-  std::fclose(file);
-  if (!whole) bytes->clear();
-  return whole;
+  if (!hvx3d_path_copy_local(path, local, sizeof local)) return hvx_file_check::missing;
+  return hvx_read_regular_file(local, kHvx3dMaxFileSize, bytes);
 }
 
 // The name after the last "/" or backslash.
@@ -35,11 +24,15 @@ const char* file_name(const char* path) {
   return name;
 }
 
-std::FILE* open_in_media(const char* dir, const char* name) {
+hvx_file_check read_in_media(const char* dir, const char* name, std::vector<uint8_t>* bytes) {
   char path[kHvx3dPathSize];
   const int length = std::snprintf(path, sizeof path, "%smedia/%s", dir, name);
-  if (length < 0 || static_cast<size_t>(length) >= sizeof path) return nullptr;
-  return open_local(path);
+  if (length < 0 || static_cast<size_t>(length) >= sizeof path) return hvx_file_check::missing;
+  return read_local(path, bytes);
+}
+
+bool read_and_filled(hvx_file_check check, const std::vector<uint8_t>& bytes) {
+  return check == hvx_file_check::regular && !bytes.empty();
 }
 
 }  // namespace
@@ -55,15 +48,16 @@ int32_t hvx3d_path_copy_local(const char* path, char* buffer, size_t size) {
 }
 
 bool hvx3d_read_file(const char* path, std::vector<uint8_t>* bytes) {
-  std::FILE* file = path ? open_local(path) : nullptr;
-  return file && read_open_file(file, bytes);
+  return path && read_and_filled(read_local(path, bytes), *bytes);
 }
 
 bool hvx3d_read_model_file(const char* path, const char* start_dir, std::vector<uint8_t>* bytes) {
   if (!path) return false;
-  std::FILE* file = open_local(path);
+  hvx_file_check check = read_local(path, bytes);
   const char* name = file_name(path);
-  if (!file) file = open_in_media("", name);
-  if (!file && start_dir && *start_dir) file = open_in_media(start_dir, name);
-  return file && read_open_file(file, bytes);
+  if (check == hvx_file_check::missing) check = read_in_media("", name, bytes);
+  if (check == hvx_file_check::missing && start_dir && *start_dir) {
+    check = read_in_media(start_dir, name, bytes);
+  }
+  return read_and_filled(check, *bytes);
 }

@@ -75,10 +75,11 @@ bool preceded_by_template(const char* text, const char* word) {
 // Just after the opening brace of the first mesh data object, or null.
 const char* find_mesh_body(std::string_view text) {
   constexpr std::string_view word = "Mesh";
-  for (size_t found = text.find(word); found != std::string_view::npos;
-       found = text.find(word, found + word.size())) {
+  size_t from = 0;
+  for (size_t found; (found = text.find(word, from)) != std::string_view::npos;) {
     const char* at = text.data() + found;
     const size_t after = found + word.size();
+    from = after;
     if (found > 0 && is_word_char(at[-1])) continue;
     if (after < text.size() && is_word_char(text[after])) continue;
     if (preceded_by_template(text.data(), at)) continue;
@@ -87,6 +88,10 @@ const char* find_mesh_body(std::string_view text) {
     while (c.at < c.end && is_name_char(*c.at)) ++c.at;
     skip_blanks(&c);
     if (c.at < c.end && *c.at == '{') return c.at + 1;
+    // A "Mesh" up to here lies inside the same name (names hold no blank)
+    // and ends where this one did: the scan goes on after it, so that each
+    // byte is looked at a bounded number of times.
+    from = static_cast<size_t>(c.at - text.data());
   }
   return nullptr;
 }

@@ -40,9 +40,13 @@ int read_text_line(std::FILE* stream) {
   const auto length =
       static_cast<int>(hvx_stream_copy_line_part(stream, linebuf, text_line_limit));
   linebuf[length] = '\0';
-  // A line cut at the limit keeps its rest, line end included, for later.
-  if (length == text_line_limit) return length;
   const int end = std::getc(stream);
+  // A line cut at the limit keeps its rest for later; a line end right
+  // after the cut still ends this line, or it would read as a line of its own.
+  if (length == text_line_limit && end != '\n' && end != '\r') {
+    if (end != EOF) std::ungetc(end, stream);
+    return length;
+  }
   if (end == '\r') {
     const int next = std::getc(stream);
     if (next != '\n' && next != EOF) std::ungetc(next, stream);

@@ -1,6 +1,5 @@
 // Opening and closing files.
 #include <halvex/files.h>
-#include <sys/stat.h>
 
 #include <cctype>
 #include <cerrno>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "core/files/file_handles.h"
+#include "core/files/regular_file.h"
 
 namespace {
 
@@ -43,11 +43,6 @@ int32_t refuse(const std::string& path, int error) {
   return -1;
 }
 
-bool is_folder(std::FILE* stream) {
-  struct stat status;
-  return fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 }  // namespace
 
 extern "C" int32_t hvx_openfile(void** variable, const char* path, const char* mode) {
@@ -56,13 +51,8 @@ extern "C" int32_t hvx_openfile(void** variable, const char* path, const char* m
   // A cut path would name another file, and "w" would empty it.
   if (normal_path.size() >= path_buffer_size) return refuse(normal_path, ENAMETOOLONG);
   const std::string normal_mode = normalise_mode(mode);
-  std::FILE* stream = std::fopen(normal_path.c_str(), normal_mode.c_str());
+  std::FILE* stream = hvx_open_file_stream(normal_path.c_str(), normal_mode.c_str());
   if (!stream) return refuse(normal_path, errno);
-  // Reading a folder fails without ever reaching its end.
-  if (is_folder(stream)) {
-    std::fclose(stream);
-    return refuse(normal_path, EISDIR);
-  }
   if (normal_mode[0] == 'w' || normal_mode[0] == 'a') std::setvbuf(stream, nullptr, _IONBF, 0);
   *variable = hvx_file_issue(stream);
   return 0;

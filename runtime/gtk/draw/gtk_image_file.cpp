@@ -1,40 +1,14 @@
 #include "gtk/draw/gtk_image_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <vector>
+
+#include "core/files/regular_file.h"
 
 namespace {
 
-constexpr off_t kLargestImageFile = off_t{64} << 20;
+constexpr std::size_t kLargestImageFile = std::size_t{64} << 20;
 
-enum class read_result { read, missing, refused };
-
-// Opening never blocks (O_NONBLOCK) and the type is taken from the opened
-// file, so nothing can swap the file for a FIFO in between.
-read_result read_regular_file(const char* path, std::vector<unsigned char>* bytes) {
-  int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return read_result::missing;
-  struct stat info{};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestImageFile) {
-    close(fd);
-    return read_result::refused;
-  }
-  bytes->resize(static_cast<size_t>(info.st_size));
-  size_t filled = 0;
-  while (filled < bytes->size()) {
-    ssize_t n = read(fd, bytes->data() + filled, bytes->size() - filled);
-    if (n <= 0) break;
-    filled += static_cast<size_t>(n);
-  }
-  close(fd);
-  bytes->resize(filled);
-  return read_result::read;
-}
-
-GdkPixbufAnimation* decode(const std::vector<unsigned char>& bytes) {
+GdkPixbufAnimation* decode(const std::vector<uint8_t>& bytes) {
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
   bool written = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr);
   bool closed = gdk_pixbuf_loader_close(loader, nullptr);
@@ -49,10 +23,10 @@ GdkPixbufAnimation* decode(const std::vector<unsigned char>& bytes) {
 
 GdkPixbufAnimation* hvx_gtk_load_image_file(const char* path, bool* refused) {
   *refused = false;
-  std::vector<unsigned char> bytes;
-  read_result result = read_regular_file(path, &bytes);
-  *refused = result == read_result::refused;
-  return result == read_result::read && !bytes.empty() ? decode(bytes) : nullptr;
+  std::vector<uint8_t> bytes;
+  const hvx_file_check check = hvx_read_regular_file(path, kLargestImageFile, &bytes);
+  *refused = check == hvx_file_check::refused;
+  return check == hvx_file_check::regular && !bytes.empty() ? decode(bytes) : nullptr;
 }
 
 bool hvx_gtk_image_show_file(GtkImage* image, const char* path) {

@@ -3,6 +3,7 @@
 
 #include <halvex/screen2d.h>
 
+#include "core/files/regular_file.h"
 #include "screen2d/gtk/gtk_sprite.h"
 #include "screen2d/gtk/gtk_sprite_frames.h"
 
@@ -36,7 +37,7 @@ extern "C" {
 hvx_map_sheet* hvx_2d_map_sheet_load(const char* path, int32_t* width, int32_t* height) {
   if (width) *width = 0;
   if (height) *height = 0;
-  if (!path || !width || !height) return nullptr;
+  if (!width || !height || hvx_check_regular_file(path) != hvx_file_check::regular) return nullptr;
   GdkPixbuf* image = gdk_pixbuf_new_from_file(path, nullptr);
   if (!image) return nullptr;
   *width = gdk_pixbuf_get_width(image);

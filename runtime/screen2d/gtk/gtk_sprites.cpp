@@ -1,6 +1,7 @@
 // Sprite constructors, their stored properties, and freeing.
 #include <halvex/screen2d.h>
 
+#include "core/files/regular_file.h"
 #include "screen2d/gtk/gtk_screen.h"
 #include "screen2d/gtk/gtk_sprite.h"
 #include "screen2d/gtk/gtk_sprite_frames.h"
@@ -38,7 +39,8 @@ extern "C" {
 
 hvx_sprite* LoadSprite(const char* path, int32_t frame_width, int32_t frame_height,
                        int32_t frame_count) {
-  if (!path) return nullptr;
+  // The image loader opens the path itself: a FIFO would block it.
+  if (hvx_check_regular_file(path) != hvx_file_check::regular) return nullptr;
   GdkPixbuf* source = gdk_pixbuf_new_from_file(path, nullptr);
   if (!source) return nullptr;
   return from_source(source, frame_width, frame_height, frame_count);

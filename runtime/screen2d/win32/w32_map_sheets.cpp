@@ -16,6 +16,8 @@ struct hvx_map_sheet {
 extern "C" {
 
 hvx_map_sheet* hvx_2d_map_sheet_load(const char* path, int32_t* width, int32_t* height) {
+  if (width) *width = 0;
+  if (height) *height = 0;
   if (!path || !path[0]) return nullptr;
   HBITMAP bitmap = hvx_2d_load_bmp(path);
   BITMAP info = {};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/files/regular_file.h"
 #include "screen2d/win32/w32_sprite.h"
 
 using namespace Gdiplus;
@@ -67,7 +68,9 @@ bool hvx_2d_gdiplus_ready() {
 }
 
 bool hvx_2d_gdiplus_load(const char* path, void** image, HBITMAP* bitmap) {
-  if (!hvx_2d_gdiplus_ready()) return false;
+  if (hvx_check_regular_file(path) != hvx_file_check::regular || !hvx_2d_gdiplus_ready()) {
+    return false;
+  }
   std::vector<wchar_t> wide = wide_path(path);
   GpBitmap* loaded = nullptr;
   if (GdipCreateBitmapFromFile(wide.data(), &loaded) != Ok || !loaded) return false;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/files/regular_file.h"
 #include "screen2d/bmp_header.h"
 #include "screen2d/sprite_geometry.h"
 #include "screen2d/win32/w32_dib_info.h"
@@ -36,6 +37,7 @@ void queue(hvx_sprite* sprite) {
 }
 
 hvx_2d_bmp_check check_file(const char* path) {
+  if (hvx_check_regular_file(path) != hvx_file_check::regular) return hvx_2d_bmp_check::incomplete;
   HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return hvx_2d_bmp_check::incomplete;
   uint8_t head[kHvx2dBmpHeadBytes];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "3d/readers/model_x.h"
+#include "corpus_files.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"longer_words_skipped",
                  "MeshNormals {1;0,0,1;;} _Mesh { 9; } XMesh { 9; } Mesh {" + kQuad, 6},
         FindCase{"reference_without_brace", "{ Mesh } Mesh {" + kQuad, 6},
+        FindCase{"word_inside_the_name", "Mesh a-Mesh-b {" + kQuad, 6},
+        FindCase{"after_a_name_without_brace", "Mesh x-Mesh-y; Mesh z {" + kQuad, 6},
         FindCase{"word_template_inside_a_name", "mytemplate Mesh {" + kQuad, 6},
         FindCase{"only_a_template", "template Mesh { <GUID> DWORD nVertices; }", 0},
         FindCase{"no_mesh", "Frame Root { }", 0},
@@ -147,6 +150,18 @@ TEST(XText, EndsAtItsSizeOrItsFirstNul) {
   EXPECT_FALSE(hvx3d_read_x(nullptr, 5, &model));
   const std::string with_nul("Mesh {3; 0,0,0; 1,0,0; 0,1,0;; 1;\0 3;0,1,2;;}", 45);
   EXPECT_FALSE(hvx3d_read_x(with_nul.data(), with_nul.size(), &model));
+}
+
+// "-Mesh" over and over: every word is a mesh name without a brace. The scan
+// for the mesh must stay linear in the file's length for this to end.
+TEST(XText, NamesWithoutBracesOverAWholeFileAreRefused) {
+  const std::vector<uint8_t> bytes =
+      hvxtest::file_bytes(std::string(HALVEX_READER_FIXTURES) + "/fuzz/model_x_fuzz/dash_mesh_100k.x");
+  ASSERT_EQ(bytes.size(), 100000u);
+  std::string text(bytes.begin(), bytes.end());
+  for (int copy = 0; copy < 6; ++copy) text += text;  // 6.4 MB
+  hvx3d_model model;
+  EXPECT_FALSE(hvx3d_read_x(text.data(), text.size(), &model));
 }
 
 }  // namespace
