@@ -5,12 +5,17 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace hvxtest {
 
@@ -25,7 +30,57 @@ long long now_ms() {
   return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
+// The shell ends the way its job ended, without a core file of its own.
+[[noreturn]] void end_as(int status) {
+  if (WIFSIGNALED(status)) {
+    prctl(PR_SET_DUMPABLE, 0);
+    signal(WTERMSIG(status), SIG_DFL);
+    raise(WTERMSIG(status));
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 125);
+}
+
+// A shell's part: the job gets its own process group and the terminal
+// before it starts, and the shell waits for its end (not for its stops).
+[[noreturn]] void run_as_job(const std::function<void()>& body) {
+  int started[2];
+  if (pipe(started) != 0) _exit(125);
+  const pid_t job = fork();
+  if (job == 0) {
+    close(started[1]);
+    char byte;
+    [[maybe_unused]] const ssize_t got = read(started[0], &byte, 1);
+    close(started[0]);
+    body();
+    _exit(126);
+  }
+  close(started[0]);
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  TerminalChild::report("job " + std::to_string(job));
+  [[maybe_unused]] const ssize_t written = write(started[1], "g", 1);
+  close(started[1]);
+  int status = 0;
+  while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  }
+  end_as(status);
+}
+
+// The state letter of /proc/<pid>/stat: R, S, T (stopped) ...
+char process_state(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto name_end = text.rfind(')');
+  return name_end == std::string::npos || name_end + 2 >= text.size() ? '?' : text[name_end + 2];
+}
+
 }  // namespace
+
+TerminalChild::TerminalChild(AsJob, const std::function<int()>& body) {
+  start([&] { std::exit(body()); }, true);
+  const std::string line = next_report();
+  if (line.rfind("job ", 0) == 0) job_ = static_cast<pid_t>(std::atoi(line.c_str() + 4));
+}
 
 TerminalChild::TerminalChild(const std::function<int()>& body) {
   start([&] { std::exit(body()); });
@@ -39,6 +94,7 @@ TerminalChild::TerminalChild(const char* path) {
 }
 
 TerminalChild::~TerminalChild() {
+  if (pid_ > 0 && job_ > 0) kill(job_, SIGKILL);
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -48,7 +104,7 @@ TerminalChild::~TerminalChild() {
   }
 }
 
-void TerminalChild::start(const std::function<void()>& in_child) {
+void TerminalChild::start(const std::function<void()>& in_child, bool as_job) {
   winsize size{};
   size.ws_row = 30;
   size.ws_col = 100;
@@ -56,6 +112,7 @@ void TerminalChild::start(const std::function<void()>& in_child) {
   if (openpty(&master_, &slave_, name, nullptr, &size) != 0) return;
   slave_name_ = name;
   stty_at_start_ = stty();
+  tcgetattr(slave_, &attributes_at_start_);
   int report_pipe[2];
   int go_pipe[2];
   if (pipe(report_pipe) != 0 || pipe(go_pipe) != 0) return;
@@ -74,6 +131,7 @@ void TerminalChild::start(const std::function<void()>& in_child) {
     child_report_fd = report_pipe[1];
     child_go_fd = go_pipe[0];
     unsetenv("DISPLAY");
+    if (as_job) run_as_job(in_child);
     in_child();
     _exit(126);
   }
@@ -141,6 +199,7 @@ int TerminalChild::wait_exit(int timeout_ms) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
+      job_ = -1;
       // The terminal may still be passing on the child's last bytes.
       for (std::size_t seen = output_.size() + 1; seen != output_.size();) {
         seen = output_.size();
@@ -162,6 +221,16 @@ std::string TerminalChild::stty() const {
   while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
   pclose(pipe);
   return text;
+}
+
+bool TerminalChild::wait_stopped(bool stopped, int timeout_ms) {
+  return wait_until([&](const std::string&) { return (process_state(pid()) == 'T') == stopped; },
+                    timeout_ms);
+}
+
+void TerminalChild::reset_like_a_shell() const {
+  tcsetattr(slave_, TCSANOW, &attributes_at_start_);
+  fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) & ~O_NONBLOCK);
 }
 
 bool TerminalChild::nonblocking() const { return (fcntl(slave_, F_GETFL) & O_NONBLOCK) != 0; }
