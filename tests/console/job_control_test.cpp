@@ -49,22 +49,17 @@ bool keyboard_raw(const TerminalChild& child) {
 struct StopCase {
   const char* name;
   std::function<void(TerminalChild&)> stop;
-  // The library gave the terminal back itself, so the screen comes back.
-  bool gives_back;
+  int stop_signal;
+  // SIGSTOP cannot be caught: the shell puts its own settings back.
+  bool shell_resets;
 };
 
 TEST(ConsoleJobControl, StoppedTheTerminalIsTheShellsContinuedItIsRawAgain) {
   const StopCase cases[] = {
-      {"Ctrl-Z typed", [](TerminalChild& child) { child.type("\032"); }, true},
-      {"SIGTSTP sent", [](TerminalChild& child) { kill(child.pid(), SIGTSTP); }, true},
-      // SIGSTOP cannot be caught: the shell puts its own settings back.
+      {"Ctrl-Z typed", [](TerminalChild& child) { child.type("\032"); }, SIGTSTP, false},
+      {"SIGTSTP sent", [](TerminalChild& child) { kill(child.pid(), SIGTSTP); }, SIGTSTP, false},
       {"SIGSTOP, and the shell resets the terminal",
-       [](TerminalChild& child) {
-         kill(child.pid(), SIGSTOP);
-         ASSERT_TRUE(child.wait_stopped(true));
-         child.reset_like_a_shell();
-       },
-       false},
+       [](TerminalChild& child) { kill(child.pid(), SIGSTOP); }, SIGSTOP, true},
   };
   for (const StopCase& stop : cases) {
     SCOPED_TRACE(stop.name);
@@ -75,16 +70,17 @@ TEST(ConsoleJobControl, StoppedTheTerminalIsTheShellsContinuedItIsRawAgain) {
     ASSERT_TRUE(keyboard_raw(child));
 
     stop.stop(child);
-    ASSERT_TRUE(child.wait_stopped(true));
+    ASSERT_EQ(child.next_report(), "stopped " + std::to_string(stop.stop_signal));
+    if (stop.shell_resets) child.reset_like_a_shell();
     EXPECT_EQ(child.stty(), child.stty_at_start());
     EXPECT_FALSE(child.nonblocking());
-    if (stop.gives_back) {
+    if (!stop.shell_resets) {
       EXPECT_TRUE(child.wait_for(enter_bytes + restore_alt_bytes)) << visible(child.output());
     }
 
     kill(child.pid(), SIGCONT);
     EXPECT_TRUE(child.wait_until([&](const std::string&) { return keyboard_raw(child); }));
-    if (stop.gives_back) {
+    if (!stop.shell_resets) {
       EXPECT_TRUE(child.wait_for(restore_alt_bytes + resume_bytes)) << visible(child.output());
     }
     child.type("k");
@@ -98,6 +94,33 @@ TEST(ConsoleJobControl, StoppedTheTerminalIsTheShellsContinuedItIsRawAgain) {
   }
 }
 
+// bg, then fg: continued in the background the program leaves the terminal
+// as the shell has it (its first read stops it, as the terminal stops any
+// background reader); continued in the foreground it takes it again.
+TEST(ConsoleJobControl, ContinuedInTheBackgroundTheTerminalStaysTheShells) {
+  TerminalChild child(TerminalChild::AsJob{}, report_keys);
+  ASSERT_EQ(child.next_report(), "ready");
+  ASSERT_TRUE(child.wait_for(enter_bytes));
+  child.type("\032");
+  ASSERT_EQ(child.next_report(), "stopped " + std::to_string(SIGTSTP));
+  ASSERT_TRUE(child.foreground_to_shell());
+
+  kill(child.pid(), SIGCONT);
+  ASSERT_EQ(child.next_report(), "stopped " + std::to_string(SIGTTIN));
+  EXPECT_EQ(child.stty(), child.stty_at_start());
+  EXPECT_FALSE(child.nonblocking());
+
+  ASSERT_TRUE(child.foreground_to_job());
+  kill(child.pid(), SIGCONT);
+  EXPECT_TRUE(child.wait_until([&](const std::string&) { return keyboard_raw(child); }));
+  EXPECT_TRUE(child.wait_for(restore_alt_bytes + resume_bytes)) << visible(child.output());
+  child.type("k");
+  EXPECT_EQ(child.next_report(), "key k");
+  child.type("q");
+  EXPECT_EQ(child.wait_exit(), 0);
+  EXPECT_EQ(child.stty(), child.stty_at_start());
+}
+
 // Stopped and ended while stopped, as the shell's kill does: the terminal
 // stays as the stop left it, and the program ends by the signal.
 TEST(ConsoleJobControl, EndedWhileStoppedLeavesTheTerminalTheShells) {
@@ -105,7 +128,7 @@ TEST(ConsoleJobControl, EndedWhileStoppedLeavesTheTerminalTheShells) {
   ASSERT_EQ(child.next_report(), "ready");
   ASSERT_TRUE(child.wait_for(enter_bytes));
   child.type("\032");
-  ASSERT_TRUE(child.wait_stopped(true));
+  ASSERT_EQ(child.next_report(), "stopped " + std::to_string(SIGTSTP));
   ASSERT_TRUE(child.wait_for(restore_alt_bytes));
   kill(child.pid(), SIGTERM);
   kill(child.pid(), SIGCONT);

@@ -13,8 +13,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace hvxtest {
@@ -40,8 +38,25 @@ long long now_ms() {
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 125);
 }
 
+volatile pid_t shell_job = -1;
+
+// What the shell does with the terminal at a job's stop and at fg, on the
+// test's request: SIGUSR1 takes the foreground, SIGUSR2 gives it to the job.
+void take_foreground(int) { tcsetpgrp(STDIN_FILENO, getpgrp()); }
+void give_foreground(int) { tcsetpgrp(STDIN_FILENO, shell_job); }
+
+void handle_foreground_requests() {
+  // A shell changes the foreground from the background.
+  signal(SIGTTOU, SIG_IGN);
+  struct sigaction action{};
+  action.sa_handler = take_foreground;
+  sigaction(SIGUSR1, &action, nullptr);
+  action.sa_handler = give_foreground;
+  sigaction(SIGUSR2, &action, nullptr);
+}
+
 // A shell's part: the job gets its own process group and the terminal
-// before it starts, and the shell waits for its end (not for its stops).
+// before it starts; the shell reports its stops and ends as it ends.
 [[noreturn]] void run_as_job(const std::function<void()>& body) {
   int started[2];
   if (pipe(started) != 0) _exit(125);
@@ -55,23 +70,22 @@ long long now_ms() {
     _exit(126);
   }
   close(started[0]);
+  shell_job = job;
+  handle_foreground_requests();
   setpgid(job, job);
   tcsetpgrp(STDIN_FILENO, job);
   TerminalChild::report("job " + std::to_string(job));
   [[maybe_unused]] const ssize_t written = write(started[1], "g", 1);
   close(started[1]);
-  int status = 0;
-  while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  for (;;) {
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      _exit(125);
+    }
+    if (!WIFSTOPPED(status)) end_as(status);
+    TerminalChild::report("stopped " + std::to_string(WSTOPSIG(status)));
   }
-  end_as(status);
-}
-
-// The state letter of /proc/<pid>/stat: R, S, T (stopped) ...
-char process_state(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const auto name_end = text.rfind(')');
-  return name_end == std::string::npos || name_end + 2 >= text.size() ? '?' : text[name_end + 2];
 }
 
 }  // namespace
@@ -223,10 +237,16 @@ std::string TerminalChild::stty() const {
   return text;
 }
 
-bool TerminalChild::wait_stopped(bool stopped, int timeout_ms) {
-  return wait_until([&](const std::string&) { return (process_state(pid()) == 'T') == stopped; },
-                    timeout_ms);
+bool TerminalChild::move_foreground(int request, pid_t group) {
+  if (job_ < 0) return false;
+  kill(pid_, request);
+  // The master side may ask whose the terminal is.
+  return wait_until([&](const std::string&) { return tcgetpgrp(master_) == group; });
 }
+
+bool TerminalChild::foreground_to_shell() { return move_foreground(SIGUSR1, pid_); }
+
+bool TerminalChild::foreground_to_job() { return move_foreground(SIGUSR2, job_); }
 
 void TerminalChild::reset_like_a_shell() const {
   tcsetattr(slave_, TCSANOW, &attributes_at_start_);

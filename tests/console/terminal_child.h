@@ -23,7 +23,8 @@ class TerminalChild {
   // Runs body as a job, the way an interactive shell starts a program: in
   // its own process group, in the terminal's foreground, under a parent in
   // the same session. Only then do Ctrl-Z and SIGTSTP really stop it. The
-  // parent ends the way the job ended.
+  // parent reports each stop ("stopped <signal>") and ends the way the job
+  // ended.
   struct AsJob {};
   TerminalChild(AsJob, const std::function<int()>& body);
   ~TerminalChild();
@@ -48,9 +49,10 @@ class TerminalChild {
   int wait_exit(int timeout_ms = 10000);
   // The process running the body (the job, when there is one).
   pid_t pid() const { return job_ > 0 ? job_ : pid_; }
-  // Waits until the body's process is stopped (or running again), reading
-  // the terminal meanwhile; false on timeout.
-  bool wait_stopped(bool stopped, int timeout_ms = 5000);
+  // For a job: the terminal's foreground to its shell, as at a stop or a
+  // bg, or back to the job, as at fg; false when it did not move.
+  bool foreground_to_shell();
+  bool foreground_to_job();
 
   // `stty -g` of the terminal, and whether its keyboard is non-blocking.
   std::string stty() const;
@@ -72,6 +74,7 @@ class TerminalChild {
  private:
   void start(const std::function<void()>& in_child, bool as_job = false);
   void pump(int timeout_ms);
+  bool move_foreground(int request, pid_t group);
 
   int master_ = -1;
   int slave_ = -1;

@@ -72,7 +72,9 @@ void hvx_term_apply_saved() {
 void hvx_term_leave_raw() {
   const hvx_term_signals_held held;
   if (!g_terminal.stdin_raw_active) return;
-  hvx_term_apply_saved();
+  // After a stop gave the settings back they are the shell's: changing them
+  // from the background would only stop the process again.
+  if (!g_terminal.given_back) hvx_term_apply_saved();
   g_terminal.stdin_raw_active = 0;
   g_terminal.stdin_saved_flags = -1;
 }
