@@ -46,6 +46,28 @@ bool keyboard_raw(const TerminalChild& child) {
   return (now.c_lflag & (ECHO | ICANON)) == 0 && child.nonblocking();
 }
 
+// The session open, then Ctrl-Z: the job stopped.
+void stop_with_ctrl_z(TerminalChild& child) {
+  ASSERT_EQ(child.next_report(), "ready");
+  // Typed signal keys flush what the terminal has not passed on yet.
+  ASSERT_TRUE(child.wait_for(enter_bytes));
+  child.type("\032");
+  ASSERT_EQ(child.next_report(), "stopped " + std::to_string(SIGTSTP));
+}
+
+// Continued in the foreground: INKEY$ answers, and Q ends the program with
+// the terminal as before.
+void expect_keys_until_q(TerminalChild& child) {
+  child.type("k");
+  EXPECT_EQ(child.next_report(), "key k");
+  child.type("q");
+  const int status = child.wait_exit();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(child.stty(), child.stty_at_start());
+  EXPECT_FALSE(child.nonblocking());
+}
+
 struct StopCase {
   const char* name;
   std::function<void(TerminalChild&)> stop;
@@ -83,14 +105,7 @@ TEST(ConsoleJobControl, StoppedTheTerminalIsTheShellsContinuedItIsRawAgain) {
     if (!stop.shell_resets) {
       EXPECT_TRUE(child.wait_for(restore_alt_bytes + resume_bytes)) << visible(child.output());
     }
-    child.type("k");
-    EXPECT_EQ(child.next_report(), "key k");
-    child.type("q");
-    const int status = child.wait_exit();
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(child.stty(), child.stty_at_start());
-    EXPECT_FALSE(child.nonblocking());
+    expect_keys_until_q(child);
   }
 }
 
@@ -99,10 +114,7 @@ TEST(ConsoleJobControl, StoppedTheTerminalIsTheShellsContinuedItIsRawAgain) {
 // background reader); continued in the foreground it takes it again.
 TEST(ConsoleJobControl, ContinuedInTheBackgroundTheTerminalStaysTheShells) {
   TerminalChild child(TerminalChild::AsJob{}, report_keys);
-  ASSERT_EQ(child.next_report(), "ready");
-  ASSERT_TRUE(child.wait_for(enter_bytes));
-  child.type("\032");
-  ASSERT_EQ(child.next_report(), "stopped " + std::to_string(SIGTSTP));
+  ASSERT_NO_FATAL_FAILURE(stop_with_ctrl_z(child));
   ASSERT_TRUE(child.foreground_to_shell());
 
   kill(child.pid(), SIGCONT);
@@ -114,21 +126,14 @@ TEST(ConsoleJobControl, ContinuedInTheBackgroundTheTerminalStaysTheShells) {
   kill(child.pid(), SIGCONT);
   EXPECT_TRUE(child.wait_until([&](const std::string&) { return keyboard_raw(child); }));
   EXPECT_TRUE(child.wait_for(restore_alt_bytes + resume_bytes)) << visible(child.output());
-  child.type("k");
-  EXPECT_EQ(child.next_report(), "key k");
-  child.type("q");
-  EXPECT_EQ(child.wait_exit(), 0);
-  EXPECT_EQ(child.stty(), child.stty_at_start());
+  expect_keys_until_q(child);
 }
 
 // Stopped and ended while stopped, as the shell's kill does: the terminal
 // stays as the stop left it, and the program ends by the signal.
 TEST(ConsoleJobControl, EndedWhileStoppedLeavesTheTerminalTheShells) {
   TerminalChild child(TerminalChild::AsJob{}, report_keys);
-  ASSERT_EQ(child.next_report(), "ready");
-  ASSERT_TRUE(child.wait_for(enter_bytes));
-  child.type("\032");
-  ASSERT_EQ(child.next_report(), "stopped " + std::to_string(SIGTSTP));
+  ASSERT_NO_FATAL_FAILURE(stop_with_ctrl_z(child));
   ASSERT_TRUE(child.wait_for(restore_alt_bytes));
   kill(child.pid(), SIGTERM);
   kill(child.pid(), SIGCONT);
