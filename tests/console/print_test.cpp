@@ -1,6 +1,8 @@
 // PRINT and INPUT as bytes: through pipes, and through a terminal with and
 // without the code page 437 translation.
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -252,6 +254,69 @@ TEST(ConsolePrint, ASlowTerminalLosesNothingInASession) {
   }
   EXPECT_EQ(count, static_cast<std::size_t>(items));
   EXPECT_EQ(child.wait_exit(), 0);
+}
+
+// Ctrl-S: the terminal takes no output until Ctrl-Q.
+void stop_output(TerminalChild& child) {
+  child.type("\023");
+  ASSERT_TRUE(child.wait_until([&](const std::string&) {
+    pollfd room{child.slave_fd(), POLLOUT, 0};
+    return poll(&room, 1, 0) == 0;
+  })) << "output did not stop";
+}
+
+// PRINT waits while output is stopped, however long, and then every item
+// arrives.
+TEST(ConsolePrint, OutputStoppedWithCtrlSLosesNothing) {
+  constexpr int items = 10;
+  TerminalChild child([] {
+    hvx_openconsole();
+    TerminalChild::report("ready");
+    TerminalChild::wait_go();
+    for (int i = 0; i < items; ++i) hvx_print_str(("item " + std::to_string(i) + " ").c_str());
+    TerminalChild::report("printed");
+    TerminalChild::wait_go();
+    hvx_closeconsole();
+    return 0;
+  });
+  ASSERT_EQ(child.next_report(), "ready");
+  ASSERT_TRUE(child.wait_for(enter_bytes));
+  stop_output(child);
+  child.go();
+  // Longer than a writer that gives up would wait before dropping bytes.
+  usleep(1500000);
+  child.type("\021");
+  ASSERT_EQ(child.next_report(), "printed");
+  std::string printed = enter_bytes;
+  for (int i = 0; i < items; ++i) printed += "item " + std::to_string(i) + " \033[K";
+  EXPECT_TRUE(child.wait_for(printed)) << visible(child.output());
+  EXPECT_EQ(visible(child.output()), visible(printed));
+  child.go();
+  EXPECT_EQ(child.wait_exit(), 0);
+}
+
+// A program printing when output is stopped, then SIGTERM: it still ends by
+// the signal, with the keyboard as before; the screen's restore bytes find
+// no room and are lost.
+TEST(ConsolePrint, SigtermWhileOutputIsStoppedStillEndsTheProgram) {
+  TerminalChild child([] {
+    hvx_openconsole();
+    TerminalChild::report("ready");
+    for (;;) {
+      hvx_print_str("tick ");
+      usleep(1000);
+    }
+    return 0;
+  });
+  ASSERT_EQ(child.next_report(), "ready");
+  stop_output(child);
+  kill(child.pid(), SIGTERM);
+  const int status = child.wait_exit();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(child.stty(), child.stty_at_start());
+  EXPECT_FALSE(child.nonblocking());
+  child.type("\021");
 }
 
 }  // namespace

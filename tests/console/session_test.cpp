@@ -3,6 +3,7 @@
 // terminal exactly as before however the program ends.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -172,6 +173,15 @@ void keep_polling() {
   }
 }
 
+int poll_in_a_session() {
+  // SIGQUIT's default action would leave a core file.
+  prctl(PR_SET_DUMPABLE, 0);
+  hvx_openconsole();
+  TerminalChild::report("ready");
+  keep_polling();
+  return 0;
+}
+
 TEST(ConsoleEnding, TerminalIsAsBeforeHoweverTheProgramEnds) {
   const EndingCase cases[] = {
       {"closed by the program",
@@ -215,6 +225,10 @@ TEST(ConsoleEnding, TerminalIsAsBeforeHoweverTheProgramEnds) {
          return 0;
        },
        [](TerminalChild& child) { kill(child.pid(), SIGTERM); }, SIGTERM},
+      {"Ctrl-\\ typed", poll_in_a_session, [](TerminalChild& child) { child.type("\034"); },
+       SIGQUIT},
+      {"SIGHUP", poll_in_a_session, [](TerminalChild& child) { kill(child.pid(), SIGHUP); },
+       SIGHUP},
   };
   for (const EndingCase& ending : cases) {
     SCOPED_TRACE(ending.name);
@@ -236,6 +250,43 @@ TEST(ConsoleEnding, TerminalIsAsBeforeHoweverTheProgramEnds) {
       ASSERT_TRUE(WIFEXITED(status)) << status;
       EXPECT_EQ(WEXITSTATUS(status), 0);
     }
+    EXPECT_EQ(child.stty(), child.stty_at_start());
+    EXPECT_FALSE(child.nonblocking());
+  }
+}
+
+// Two signals arrive together: the first one's handler runs to its end, so
+// the terminal is put back once and the program ends by that signal (the
+// lower number is delivered first).
+TEST(ConsoleEnding, TwoSignalsTogetherRestoreOnceAndEndByTheFirst) {
+  const struct {
+    int first;
+    int second;
+  } pairs[] = {{SIGINT, SIGTERM}, {SIGHUP, SIGQUIT}};
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(std::to_string(pair.first) + " with " + std::to_string(pair.second));
+    TerminalChild child([&] {
+      prctl(PR_SET_DUMPABLE, 0);
+      hvx_openconsole();
+      sigset_t both;
+      sigemptyset(&both);
+      sigaddset(&both, pair.first);
+      sigaddset(&both, pair.second);
+      sigprocmask(SIG_BLOCK, &both, nullptr);
+      raise(pair.second);
+      raise(pair.first);
+      TerminalChild::report("ready");
+      TerminalChild::wait_go();
+      sigprocmask(SIG_UNBLOCK, &both, nullptr);
+      return 0;
+    });
+    ASSERT_EQ(child.next_report(), "ready");
+    ASSERT_NE(child.stty(), child.stty_at_start()) << "the keyboard was not raw";
+    child.go();
+    const int status = child.wait_exit();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), pair.first);
+    EXPECT_EQ(visible(child.output()), visible(enter_bytes + restore_alt_bytes));
     EXPECT_EQ(child.stty(), child.stty_at_start());
     EXPECT_FALSE(child.nonblocking());
   }

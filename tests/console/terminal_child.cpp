@@ -5,12 +5,15 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace hvxtest {
 
@@ -25,7 +28,73 @@ long long now_ms() {
   return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
+// The shell ends the way its job ended, without a core file of its own.
+[[noreturn]] void end_as(int status) {
+  if (WIFSIGNALED(status)) {
+    prctl(PR_SET_DUMPABLE, 0);
+    signal(WTERMSIG(status), SIG_DFL);
+    raise(WTERMSIG(status));
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 125);
+}
+
+volatile pid_t shell_job = -1;
+
+// What the shell does with the terminal at a job's stop and at fg, on the
+// test's request: SIGUSR1 takes the foreground, SIGUSR2 gives it to the job.
+void take_foreground(int) { tcsetpgrp(STDIN_FILENO, getpgrp()); }
+void give_foreground(int) { tcsetpgrp(STDIN_FILENO, shell_job); }
+
+void handle_foreground_requests() {
+  // A shell changes the foreground from the background.
+  signal(SIGTTOU, SIG_IGN);
+  struct sigaction action{};
+  action.sa_handler = take_foreground;
+  sigaction(SIGUSR1, &action, nullptr);
+  action.sa_handler = give_foreground;
+  sigaction(SIGUSR2, &action, nullptr);
+}
+
+// A shell's part: the job gets its own process group and the terminal
+// before it starts; the shell reports its stops and ends as it ends.
+[[noreturn]] void run_as_job(const std::function<void()>& body) {
+  int started[2];
+  if (pipe(started) != 0) _exit(125);
+  const pid_t job = fork();
+  if (job == 0) {
+    close(started[1]);
+    char byte;
+    [[maybe_unused]] const ssize_t got = read(started[0], &byte, 1);
+    close(started[0]);
+    body();
+    _exit(126);
+  }
+  close(started[0]);
+  shell_job = job;
+  handle_foreground_requests();
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  TerminalChild::report("job " + std::to_string(job));
+  [[maybe_unused]] const ssize_t written = write(started[1], "g", 1);
+  close(started[1]);
+  for (;;) {
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      _exit(125);
+    }
+    if (!WIFSTOPPED(status)) end_as(status);
+    TerminalChild::report("stopped " + std::to_string(WSTOPSIG(status)));
+  }
+}
+
 }  // namespace
+
+TerminalChild::TerminalChild(AsJob, const std::function<int()>& body) {
+  start([&] { std::exit(body()); }, true);
+  const std::string line = next_report();
+  if (line.rfind("job ", 0) == 0) job_ = static_cast<pid_t>(std::atoi(line.c_str() + 4));
+}
 
 TerminalChild::TerminalChild(const std::function<int()>& body) {
   start([&] { std::exit(body()); });
@@ -39,6 +108,7 @@ TerminalChild::TerminalChild(const char* path) {
 }
 
 TerminalChild::~TerminalChild() {
+  if (pid_ > 0 && job_ > 0) kill(job_, SIGKILL);
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -48,7 +118,7 @@ TerminalChild::~TerminalChild() {
   }
 }
 
-void TerminalChild::start(const std::function<void()>& in_child) {
+void TerminalChild::start(const std::function<void()>& in_child, bool as_job) {
   winsize size{};
   size.ws_row = 30;
   size.ws_col = 100;
@@ -56,6 +126,7 @@ void TerminalChild::start(const std::function<void()>& in_child) {
   if (openpty(&master_, &slave_, name, nullptr, &size) != 0) return;
   slave_name_ = name;
   stty_at_start_ = stty();
+  tcgetattr(slave_, &attributes_at_start_);
   int report_pipe[2];
   int go_pipe[2];
   if (pipe(report_pipe) != 0 || pipe(go_pipe) != 0) return;
@@ -74,6 +145,7 @@ void TerminalChild::start(const std::function<void()>& in_child) {
     child_report_fd = report_pipe[1];
     child_go_fd = go_pipe[0];
     unsetenv("DISPLAY");
+    if (as_job) run_as_job(in_child);
     in_child();
     _exit(126);
   }
@@ -141,6 +213,7 @@ int TerminalChild::wait_exit(int timeout_ms) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
+      job_ = -1;
       // The terminal may still be passing on the child's last bytes.
       for (std::size_t seen = output_.size() + 1; seen != output_.size();) {
         seen = output_.size();
@@ -162,6 +235,22 @@ std::string TerminalChild::stty() const {
   while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
   pclose(pipe);
   return text;
+}
+
+bool TerminalChild::move_foreground(int request, pid_t group) {
+  if (job_ < 0) return false;
+  kill(pid_, request);
+  // The master side may ask whose the terminal is.
+  return wait_until([&](const std::string&) { return tcgetpgrp(master_) == group; });
+}
+
+bool TerminalChild::foreground_to_shell() { return move_foreground(SIGUSR1, pid_); }
+
+bool TerminalChild::foreground_to_job() { return move_foreground(SIGUSR2, job_); }
+
+void TerminalChild::reset_like_a_shell() const {
+  tcsetattr(slave_, TCSANOW, &attributes_at_start_);
+  fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) & ~O_NONBLOCK);
 }
 
 bool TerminalChild::nonblocking() const { return (fcntl(slave_, F_GETFL) & O_NONBLOCK) != 0; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <functional>
 #include <string>
@@ -19,6 +20,13 @@ class TerminalChild {
   explicit TerminalChild(const std::function<int()>& body);
   // Runs a program (argv[0] = path) in the child.
   explicit TerminalChild(const char* path);
+  // Runs body as a job, the way an interactive shell starts a program: in
+  // its own process group, in the terminal's foreground, under a parent in
+  // the same session. Only then do Ctrl-Z and SIGTSTP really stop it. The
+  // parent reports each stop ("stopped <signal>") and ends the way the job
+  // ended.
+  struct AsJob {};
+  TerminalChild(AsJob, const std::function<int()>& body);
   ~TerminalChild();
   TerminalChild(const TerminalChild&) = delete;
   TerminalChild& operator=(const TerminalChild&) = delete;
@@ -39,7 +47,12 @@ class TerminalChild {
   // Waits for the child to end (reading the terminal meanwhile); the raw
   // wait status, or -1 on timeout.
   int wait_exit(int timeout_ms = 10000);
-  pid_t pid() const { return pid_; }
+  // The process running the body (the job, when there is one).
+  pid_t pid() const { return job_ > 0 ? job_ : pid_; }
+  // For a job: the terminal's foreground to its shell, as at a stop or a
+  // bg, or back to the job, as at fg; false when it did not move.
+  bool foreground_to_shell();
+  bool foreground_to_job();
 
   // `stty -g` of the terminal, and whether its keyboard is non-blocking.
   std::string stty() const;
@@ -47,6 +60,9 @@ class TerminalChild {
   // The terminal's settings as they were before the child started.
   const std::string& stty_at_start() const { return stty_at_start_; }
   int slave_fd() const { return slave_; }
+  // Does what a shell does when it takes the terminal back: its settings as
+  // before the child started, and blocking.
+  void reset_like_a_shell() const;
 
   // In the child: a line to the test, outside the terminal.
   static void report(const std::string& line);
@@ -56,16 +72,19 @@ class TerminalChild {
   static bool wait_input(int count, int timeout_ms = 5000);
 
  private:
-  void start(const std::function<void()>& in_child);
+  void start(const std::function<void()>& in_child, bool as_job = false);
   void pump(int timeout_ms);
+  bool move_foreground(int request, pid_t group);
 
   int master_ = -1;
   int slave_ = -1;
   int report_read_ = -1;
   int go_write_ = -1;
   pid_t pid_ = -1;
+  pid_t job_ = -1;
   std::string slave_name_;
   std::string stty_at_start_;
+  termios attributes_at_start_{};
   std::string output_;
   std::string reports_;
 };

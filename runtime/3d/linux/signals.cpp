@@ -6,7 +6,7 @@
 #include <csignal>
 
 #include "3d/engine/key_table.h"
-#include "core/window/layer_hooks.h"
+#include "core/terminal_restore.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ bool installed;
 
 void on_signal(int number) {
   g_want_quit = 1;
-  if (void (*restore)() = hvx_hooks().console.restore_terminal) restore();
+  hvx_restore_terminal();
   std::signal(number, SIG_DFL);
   std::raise(number);
 }

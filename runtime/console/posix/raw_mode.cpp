@@ -6,6 +6,7 @@
 
 #include <halvex/console.h>
 
+#include "console/posix/terminal_hooks.h"
 #include "console/posix/terminal_state.h"
 
 namespace {
@@ -35,15 +36,8 @@ void take_stdin_from_terminal() {
 
 void enter_raw() {
   if (tcgetattr(STDIN_FILENO, &g_terminal.stdin_saved_termios) != 0) return;
-  // Only echo and line editing go: Ctrl-C still interrupts, output is still
-  // processed, and reads still return what is there.
-  termios raw = g_terminal.stdin_saved_termios;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   g_terminal.stdin_saved_flags = fcntl(STDIN_FILENO, F_GETFL);
-  if (g_terminal.stdin_saved_flags != -1) {
-    fcntl(STDIN_FILENO, F_SETFL, g_terminal.stdin_saved_flags | O_NONBLOCK);
-  }
+  hvx_term_apply_raw();
   g_terminal.stdin_raw_active = 1;
 }
 
@@ -52,14 +46,35 @@ void enter_raw() {
 bool hvx_term_try_stdin_raw() {
   if (g_terminal.saved_infd < 0 && !isatty(STDIN_FILENO)) take_stdin_from_terminal();
   if (!isatty(STDIN_FILENO)) return false;
-  if (!g_terminal.stdin_raw_active) enter_raw();
+  if (!g_terminal.stdin_raw_active) {
+    const hvx_term_signals_held held;
+    enter_raw();
+  }
   return true;
 }
 
-void hvx_term_leave_raw() {
-  if (!g_terminal.stdin_raw_active) return;
+void hvx_term_apply_raw() {
+  // Only echo and line editing go: Ctrl-C still interrupts, output is still
+  // processed, and reads still return what is there.
+  termios raw = g_terminal.stdin_saved_termios;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  if (g_terminal.stdin_saved_flags != -1) {
+    fcntl(STDIN_FILENO, F_SETFL, g_terminal.stdin_saved_flags | O_NONBLOCK);
+  }
+}
+
+void hvx_term_apply_saved() {
   if (g_terminal.stdin_saved_flags != -1) fcntl(STDIN_FILENO, F_SETFL, g_terminal.stdin_saved_flags);
   tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal.stdin_saved_termios);
+}
+
+void hvx_term_leave_raw() {
+  const hvx_term_signals_held held;
+  if (!g_terminal.stdin_raw_active) return;
+  // After a stop gave the settings back they are the shell's: changing them
+  // from the background would only stop the process again.
+  if (!g_terminal.given_back) hvx_term_apply_saved();
   g_terminal.stdin_raw_active = 0;
   g_terminal.stdin_saved_flags = -1;
 }

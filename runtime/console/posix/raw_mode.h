@@ -9,5 +9,11 @@ bool hvx_term_try_stdin_raw();
 // active, and leaves it; async-signal-safe.
 void hvx_term_leave_raw();
 
+// The terminal as raw mode has it, or as it was before, without changing
+// whether raw mode is active: for a stop and the continue after it.
+// Async-signal-safe; only while raw mode is active.
+void hvx_term_apply_raw();
+void hvx_term_apply_saved();
+
 // Points standard input back at the process's own, when it was replaced.
 void hvx_term_restore_stdin();

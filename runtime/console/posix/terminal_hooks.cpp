@@ -1,12 +1,12 @@
 #include "console/posix/terminal_hooks.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include <halvex/console.h>
 
+#include "console/posix/job_control.h"
 #include "console/posix/raw_mode.h"
 #include "console/posix/terminal_state.h"
 
@@ -14,9 +14,20 @@ namespace {
 
 bool hooks_installed = false;
 
+constexpr int ending_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+sigset_t handled_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int number : ending_signals) sigaddset(&set, number);
+  sigaddset(&set, SIGTSTP);
+  sigaddset(&set, SIGCONT);
+  return set;
+}
+
 // The signal again with its default action, so that the process ends with
 // that signal's status.
-void on_signal(int signal_number) {
+void on_ending_signal(int signal_number) {
   hvx_term_restore_for_signal();
   signal(signal_number, SIG_DFL);
   raise(signal_number);
@@ -24,27 +35,54 @@ void on_signal(int signal_number) {
 
 }  // namespace
 
+void hvx_term_catch(int signal_number, void (*handler)(int)) {
+  struct sigaction action{};
+  action.sa_handler = handler;
+  action.sa_mask = handled_signals();
+  sigaddset(&action.sa_mask, SIGTTOU);
+  // A stop and a continue return to the program: its reads go on.
+  action.sa_flags = SA_RESTART;
+  sigaction(signal_number, &action, nullptr);
+}
+
+int hvx_term_signal_fd() {
+  return g_terminal.redir_fd >= 0    ? g_terminal.redir_fd
+         : isatty(STDOUT_FILENO)   ? STDOUT_FILENO
+         : isatty(STDERR_FILENO)   ? STDERR_FILENO
+                                   : -1;
+}
+
+bool hvx_term_in_foreground() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground < 0 || foreground == getpgrp();
+}
+
 // Only async-signal-safe calls: the keyboard's attributes and flags back,
-// then the restore sequence.
+// then the restore sequence, written so that stopped output cannot keep the
+// process from ending.
 void hvx_term_restore_for_signal() {
-  hvx_term_leave_raw();
-  const int fd = g_terminal.redir_fd >= 0    ? g_terminal.redir_fd
-                 : isatty(STDOUT_FILENO)   ? STDOUT_FILENO
-                 : isatty(STDERR_FILENO)   ? STDERR_FILENO
-                                           : -1;
-  if (fd >= 0) hvx_term_write_restore(fd);
+  // A stop gave the terminal back already, and it has not been ours since.
+  if (g_terminal.given_back) return;
+  if (hvx_term_in_foreground()) hvx_term_leave_raw();
+  const int fd = hvx_term_signal_fd();
+  if (fd >= 0) hvx_term_write_restore(fd, hvx_term_write_briefly);
 }
 
 void hvx_term_install_hooks() {
   if (hooks_installed) return;
   hooks_installed = true;
-  struct sigaction action{};
-  action.sa_handler = on_signal;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  for (int number : ending_signals) hvx_term_catch(number, on_ending_signal);
+  hvx_term_catch(SIGTSTP, hvx_term_on_stop);
+  hvx_term_catch(SIGCONT, hvx_term_on_continue);
   std::atexit(hvx_console_shutdown_tty);
 }
+
+hvx_term_signals_held::hvx_term_signals_held() {
+  const sigset_t held = handled_signals();
+  sigprocmask(SIG_BLOCK, &held, &previous_);
+}
+
+hvx_term_signals_held::~hvx_term_signals_held() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 extern "C" void hvx_console_shutdown_tty(void) {
   hvx_term_leave_raw();

@@ -13,6 +13,7 @@
 #include "console/posix/terminal_hooks.h"
 #include "console/posix/terminal_state.h"
 #include "core/window/layer_hooks.h"
+#include "core/terminal_restore.h"
 
 int32_t hvx_console_tty_active = 0;
 
@@ -145,6 +146,7 @@ void hvx_console_close_posix(void) {
   if (wrote_to_standard_output) hvx_term_write_restore(STDOUT_FILENO);
   hvx_term_clear_queue();
   g_terminal.alt_screen_active = 0;
+  g_terminal.given_back = 0;
 }
 
 int32_t hvx_openconsole(void) {
@@ -153,7 +155,7 @@ int32_t hvx_openconsole(void) {
   hvx_console_open_posix();
   hvx_hooks().console.end_session = end_session;
   hvx_hooks().console.poll_input = hvx_console_poll_input;
-  hvx_hooks().console.restore_terminal = hvx_term_restore_for_signal;
+  hvx_set_terminal_restore(hvx_term_restore_for_signal);
   return 0;
 }
 
@@ -162,7 +164,7 @@ void hvx_closeconsole(void) {
   hvx_console_tty_active = 0;
   hvx_hooks().console.end_session = nullptr;
   hvx_hooks().console.poll_input = nullptr;
-  hvx_hooks().console.restore_terminal = nullptr;
+  hvx_set_terminal_restore(nullptr);
 }
 
 int hvx_console_output_fd(void) {

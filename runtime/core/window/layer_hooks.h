@@ -45,9 +45,6 @@ struct hvx_console_hooks {
   void (*end_session)();
   // Reads pending console input without blocking.
   void (*poll_input)();
-  // Puts the terminal back while a session holds it. Called from signal
-  // handlers of other layers, so it must be async-signal-safe.
-  void (*restore_terminal)();
 };
 
 struct hvx_layer_hooks {

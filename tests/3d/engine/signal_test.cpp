@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "3d/platform.h"
-#include "core/window/layer_hooks.h"
+#include "core/terminal_restore.h"
 #include "support/child_process.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(Signals, TerminationRestoresTheTerminalAndEndsByTheSignal) {
     const pid_t child = fork();
     if (child == 0) {
       restore_pipe = restored[1];
-      hvx_hooks().console.restore_terminal = restore_terminal;
+      hvx_set_terminal_restore(restore_terminal);
       int32_t screen[2] = {};
       const char state = C3DScreen_CreateWindowed(screen, 0, 0, 64, 64, 0, "signal") == 0 ? 1 : 0;
       [[maybe_unused]] ssize_t written = write(ready[1], &state, 1);
