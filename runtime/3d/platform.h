@@ -29,6 +29,3 @@ int32_t hvx_3d_try_getkeystate(int32_t vk);
 // sleep.
 uint32_t hvx3d_platform_ticks_ms();
 void hvx3d_platform_sleep_ms(uint32_t ms);
-// The frame rate for d milliseconds since the previous presentation; the
-// Linux build also holds fast loops back by sleeping.
-int32_t hvx3d_platform_frame_rate(uint32_t elapsed_ms);

@@ -19,11 +19,23 @@ std::size_t terminated(char* slot, char* end) {
   return static_cast<std::size_t>(end - slot);
 }
 
+// Rounds to the nearest integer, ties to even, as nearbyint does in the
+// default rounding mode: adding and taking away 2^52 leaves no fraction
+// bits. (The Windows C library's nearbyint saves and restores the whole
+// floating-point environment on every call.) From 2^52 up every double is
+// an integer already.
+double rounded_to_even(double number) {
+  constexpr double two_to_52 = 4503599627370496.0;
+  const double magnitude = std::fabs(number);
+  if (!(magnitude < two_to_52)) return number;
+  return std::copysign((magnitude + two_to_52) - two_to_52, number);
+}
+
 // Below 2^53 every double rounds to an exact integer, and rounding to
 // nearest-even is what the fixed-point conversion does, so the common
 // whole-number case skips the formatter.
 std::size_t whole_number_text(char* slot, double number) {
-  const double rounded = std::nearbyint(number);
+  const double rounded = rounded_to_even(number);
   char* digits = slot;
   if (std::signbit(rounded)) *digits++ = '-';
   const auto magnitude = static_cast<uint64_t>(std::fabs(rounded));

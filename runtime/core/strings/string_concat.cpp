@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/strings/string_pools.h"
+#include "core/strings/text_scan.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ extern "C" const char* hvx_append(const char* left, const char* right) {
 
 extern "C" const char* hvx_str_dup(const char* text) {
   text = hvx_text_or_empty(text);
-  const std::size_t length = std::strlen(text);
+  const std::size_t length = hvx_scan_length(text);
   char* copy = static_cast<char*>(std::malloc(length + 1));
   if (!copy) return hvx_empty_str;
   return hvx_copy_text(copy, text, length);

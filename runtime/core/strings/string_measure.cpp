@@ -2,17 +2,18 @@
 #include <cstring>
 
 #include "core/strings/string_pools.h"
+#include "core/strings/text_scan.h"
 
 namespace {
 constexpr std::size_t len_limit = 16384;
 }
 
 extern "C" int64_t hvx_len(const char* text) {
-  return text ? static_cast<int64_t>(strnlen(text, len_limit)) : 0;
+  return text ? static_cast<int64_t>(hvx_scan_length_within(text, len_limit)) : 0;
 }
 
 extern "C" int64_t BASELEN(const char* text) {
-  return text ? static_cast<int64_t>(std::strlen(text)) : 0;
+  return text ? static_cast<int64_t>(hvx_scan_length(text)) : 0;
 }
 
 extern "C" int32_t hvx_cstr_is_empty(const char* text) { return !text || !*text; }

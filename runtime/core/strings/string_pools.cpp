@@ -1,4 +1,5 @@
 #include "core/strings/string_pools.h"
+#include "core/strings/text_scan.h"
 
 #include <cstring>
 
@@ -19,5 +20,5 @@ char* hvx_copy_text(char* target, const char* text, std::size_t count) {
 }
 
 char* hvx_copy_capped(char* target, const char* text, std::size_t capacity) {
-  return hvx_copy_text(target, text, strnlen(text, capacity - 1));
+  return hvx_copy_text(target, text, hvx_scan_length_within(text, capacity - 1));
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/strings/text_scan.h"
+
 // The latest result written to the append or number pools, with its
 // length, so the usual chain s = s + t need not measure s again. Their
 // writers record each result here, and handing a slot out again forgets it.
@@ -30,7 +32,7 @@ inline std::size_t hvx_text_length(const char* text) {
   for (std::size_t length = 0; length < measured_in_place; ++length) {
     if (!text[length]) return length;
   }
-  return measured_in_place + std::strlen(text + measured_in_place);
+  return measured_in_place + hvx_scan_length(text + measured_in_place);
 }
 
 template <int Slots, int Bytes>

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/strings/string_pools.h"
+#include "core/strings/text_scan.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::size_t capped_count(int64_t count) {
 int64_t length_within(const char* text, int64_t start, int64_t count) {
   const int64_t reach = count > 0 ? static_cast<int64_t>(capped_count(count))
                                   : static_cast<int64_t>(slice_capacity) + 1;
-  return static_cast<int64_t>(strnlen(text, static_cast<std::size_t>(start - 1 + reach)));
+  return static_cast<int64_t>(hvx_scan_length_within(text, static_cast<std::size_t>(start - 1 + reach)));
 }
 
 }  // namespace
@@ -28,13 +29,13 @@ int64_t length_within(const char* text, int64_t start, int64_t count) {
 extern "C" const char* hvx_left(const char* text, int32_t count) {
   char* slot = HVX_POOL_SLOT(hvx_slice_pool);
   if (!text || count <= 0) return hvx_copy_text(slot, "", 0);
-  return hvx_copy_text(slot, text, strnlen(text, capped_count(count)));
+  return hvx_copy_text(slot, text, hvx_scan_length_within(text, capped_count(count)));
 }
 
 extern "C" const char* hvx_right(const char* text, int32_t count) {
   char* slot = HVX_POOL_SLOT(hvx_slice_pool);
   if (!text || count <= 0) return hvx_copy_text(slot, "", 0);
-  const std::size_t length = std::strlen(text);
+  const std::size_t length = hvx_scan_length(text);
   const std::size_t taken = capped_count(count) < length ? capped_count(count) : length;
   return hvx_copy_text(slot, text + length - taken, taken);
 }

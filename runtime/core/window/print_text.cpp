@@ -1,4 +1,5 @@
 #include "core/window/print_text.h"
+#include "core/strings/text_scan.h"
 
 #include <cstring>
 
@@ -16,7 +17,7 @@ bool ends_line(const std::string& text, std::size_t at) {
 }  // namespace
 
 hvx_print_text::hvx_print_text(const char* text, int32_t length)
-    : text_(text, text ? strnlen(text, std::min<std::size_t>(static_cast<std::size_t>(length), kMostBytes)) : 0),
+    : text_(text, text ? hvx_scan_length_within(text, std::min<std::size_t>(static_cast<std::size_t>(length), kMostBytes)) : 0),
       lines_(1) {
   for (std::size_t at = 0; at < text_.size(); ++at)
     if (ends_line(text_, at)) ++lines_;

@@ -17,6 +17,7 @@ inline constexpr char HVX_KEY_VALUE_STATIC[] = "hvx-value-static";
 inline constexpr char HVX_KEY_TEMPLATE_W[] = "hvx-template-w";
 inline constexpr char HVX_KEY_TEMPLATE_H[] = "hvx-template-h";
 inline constexpr char HVX_KEY_FONT_PT[] = "hvx-font-pt";
+inline constexpr char HVX_KEY_FONT_DESC[] = "hvx-font-desc";  // the font the library gave it
 inline constexpr char HVX_KEY_PAGE_ID[] = "PGIDENT";
 
 // The quark of an object data key (a string constant).

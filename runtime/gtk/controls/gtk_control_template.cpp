@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 
 #include "gtk/controls/gtk_control.h"
 #include "gtk/controls/gtk_style.h"
@@ -93,21 +95,25 @@ void fit_scroll_bars(GtkScrolledWindow* scrolled, int width, int height) {
                                  fitting(own_v, height >= v_room));
 }
 
+// What decides a widget's font without asking its style: the font the
+// library gave it, or else its type's theme font. Asking the style for a
+// widget not yet laid out costs a style lookup of its own per widget.
+std::string font_key(GtkWidget* widget) {
+  const char* given = static_cast<const char*>(g_object_get_data(G_OBJECT(widget), HVX_KEY_FONT_DESC));
+  return given ? given : g_type_name(G_OBJECT_TYPE(widget));
+}
+
 // Pixel width of ten Ms in a font, measured once per font for the run.
 int ten_m_width(GtkWidget* widget) {
-  static GHashTable* widths = g_hash_table_new(g_direct_hash, g_direct_equal);
-  PangoContext* context = gtk_widget_get_pango_context(widget);
-  guint font = pango_font_description_hash(pango_context_get_font_description(context));
-  gpointer known = nullptr;
-  if (g_hash_table_lookup_extended(widths, GUINT_TO_POINTER(font), nullptr, &known))
-    return GPOINTER_TO_INT(known);
+  static std::unordered_map<std::string, int> widths;
+  std::string key = font_key(widget);
+  if (auto known = widths.find(key); known != widths.end()) return known->second;
   PangoLayout* layout = gtk_widget_create_pango_layout(widget, "MMMMMMMMMM");
   int m = 0;
   pango_layout_get_pixel_size(layout, &m, nullptr);
   g_object_unref(layout);
-  constexpr guint kRemembered = 1024;
-  if (g_hash_table_size(widths) < kRemembered)
-    g_hash_table_insert(widths, GUINT_TO_POINTER(font), GINT_TO_POINTER(m));
+  constexpr std::size_t kRemembered = 1024;
+  if (widths.size() < kRemembered) widths.emplace(std::move(key), m);
   return m;
 }
 

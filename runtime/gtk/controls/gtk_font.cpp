@@ -62,6 +62,7 @@ void hvx_gtk_widget_apply_font_css(GtkWidget* widget, const char* face, int size
   std::snprintf(description, sizeof description, "%s %s %s %d", face_or_sans(face),
                 bold ? "Bold" : "", italic ? "Italic" : "", size);
   override_font(widget, description);
+  g_object_set_data_full(G_OBJECT(widget), HVX_KEY_FONT_DESC, g_strdup(description), g_free);
 }
 
 extern "C" {

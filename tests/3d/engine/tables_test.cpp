@@ -270,12 +270,15 @@ TEST(Cameras, ProjectionFarPlaneAndAspect) {
   EXPECT_EQ(Vec3Normalize(nullptr)[0], 0.0f);
 }
 
-// The frame clock through its seam: a clock the test sets and a sleep it
-// records.
+// The frame clock through its seam: a clock the test sets and a sleep that
+// moves it on and is recorded.
 uint32_t fake_now;
 uint32_t slept;
 uint32_t fake_ticks() { return fake_now; }
-void fake_sleep(uint32_t ms) { slept += ms; }
+void fake_sleep(uint32_t ms) {
+  slept += ms;
+  fake_now += ms;
+}
 
 int32_t frame_after(uint32_t ms) {
   fake_now += ms;
@@ -283,28 +286,43 @@ int32_t frame_after(uint32_t ms) {
   return hvx3d_frame_clock_tick();
 }
 
+struct FrameCase {
+  uint32_t work_ms;
+  int32_t rate;
+  uint32_t slept_ms;
+};
+
+// Both builds pace alike: a frame under 16 ms sleeps out the rest and
+// reports the rate it measured.
 TEST(FrameClock, FirstFrameThenRatesAndPacing) {
   hvx3d_clock() = {fake_ticks, fake_sleep};
   fake_now = 5000;
   hvx3d_frame_clock_restart();
   EXPECT_EQ(frame_after(3), 60);
   EXPECT_EQ(slept, 0u);
-#ifdef _WIN32
-  EXPECT_EQ(frame_after(10), 100);
-  EXPECT_EQ(slept, 0u);
-  EXPECT_EQ(frame_after(0), 1000);
-#else
-  EXPECT_EQ(frame_after(10), 100);
-  EXPECT_EQ(slept, 6u);
-  EXPECT_EQ(frame_after(0), 1000);
-  EXPECT_EQ(slept, 15u);
-#endif
-  EXPECT_EQ(frame_after(40), 25);
-  EXPECT_EQ(slept, 0u);
-  EXPECT_EQ(frame_after(2000), 1);
+  for (FrameCase c : {FrameCase{10, 100, 6}, FrameCase{0, 1000, 16}, FrameCase{40, 25, 0},
+                      FrameCase{16, 62, 0}, FrameCase{2000, 1, 0}}) {
+    EXPECT_EQ(frame_after(c.work_ms), c.rate) << c.work_ms << " ms of work";
+    EXPECT_EQ(slept, c.slept_ms) << c.work_ms << " ms of work";
+  }
   // A second screen restarts the first-frame rule.
   hvx3d_frame_clock_restart();
   EXPECT_EQ(frame_after(500), 60);
+}
+
+// A loop that renders in 2 ms runs at one frame per 16 ms, every frame: the
+// sleep of one frame is not counted into the next.
+TEST(FrameClock, AFastLoopIsHeldToTheFramePeriodEveryFrame) {
+  hvx3d_clock() = {fake_ticks, fake_sleep};
+  fake_now = 100;
+  hvx3d_frame_clock_restart();
+  frame_after(2);
+  const uint32_t start = fake_now;
+  for (int frame = 0; frame < 20; ++frame) {
+    EXPECT_EQ(frame_after(2), 500);
+    EXPECT_EQ(slept, 14u) << "frame " << frame;
+  }
+  EXPECT_EQ(fake_now - start, 20u * 16u);
 }
 
 }  // namespace
