@@ -48,20 +48,9 @@ void key_down(int vk) { x11::key_down(keysym_of(vk)); }
 void key_up(int vk) { x11::key_up(keysym_of(vk)); }
 void key_tap(int vk) { x11::key_tap(keysym_of(vk)); }
 
-void type(const char* text) {
-  for (; *text; ++text) {
-    char c = *text;
-    key_tap(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  }
-}
-
 uint32_t pixel(int32_t window, int x, int y) {
   Window native = client_window(window);
   return native ? x11::pixel(native, x, y) : kNoPixel;
-}
-
-bool shows(int32_t window, int x, int y, uint32_t expected, int timeout_ms) {
-  return loop_until([&] { return pixel(window, x, y) == expected; }, timeout_ms);
 }
 
 void request_close(int32_t window) { x11::request_close(client_window(window)); }

@@ -53,20 +53,9 @@ void key_tap(int vk) {
   key_up(vk);
 }
 
-void type(const char* text) {
-  for (; *text; ++text) {
-    char c = *text;
-    key_tap(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  }
-}
-
 uint32_t pixel(int32_t window, int x, int y) {
   HWND hwnd = native(window);
   return hwnd ? win32::screen_pixel(hwnd, x, y) : kNoPixel;
-}
-
-bool shows(int32_t window, int x, int y, uint32_t expected, int timeout_ms) {
-  return loop_until([&] { return pixel(window, x, y) == expected; }, timeout_ms);
 }
 
 void request_close(int32_t window) {
