@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "gtk/control_window.h"
@@ -178,6 +180,42 @@ TEST(ControlsBadInput, ExtremeGeometryIsClampedToWhatXHolds) {
   EXPECT_EQ(hvx_gtk_chars_approx_for_pixels(window.widget(50), INT_MAX), 4096);
   EXPECT_EQ(hvx_gtk_chars_approx_for_pixels(window.widget(50), INT_MIN), 1);
 }
+
+struct LineBuffer {
+  const char* name;
+  intptr_t size;
+  std::size_t written;  // bytes of the receiving buffer the copy may change
+};
+
+class LineCopySize : public testing::TestWithParam<LineBuffer> {};
+
+// Command 11 writes no byte past its size operand: 0 stands for 255 and a
+// negative size allows nothing, on every kind of text view.
+TEST_P(LineCopySize, WritesNothingPastTheSize) {
+  const LineBuffer c = GetParam();
+  ControlWindow window;
+  const std::string line(400, 'x');
+  hvx_control(window.handle, 10, line.c_str(), 10, 10, 300, 120, 0, 1);
+  hvx_control(window.handle, 81, line.c_str(), 10, 140, 300, 120, HVX_ES_MULTILINE, 2);
+  for (int32_t id : {1, 2}) {
+    SCOPED_TRACE("control " + std::to_string(id));
+    char buffer[512];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(CONTROLCMD(window.handle, id, 11, 0, c.size, buffer), 0);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < sizeof buffer; ++i)
+      if (buffer[i] != '#') changed = i + 1;
+    EXPECT_EQ(changed, c.written);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LineCopySize,
+                         testing::Values(LineBuffer{"MinusOne", -1, 0},
+                                         LineBuffer{"Minimum", INTPTR_MIN, 0},
+                                         LineBuffer{"IntMinimum", INT_MIN, 0},
+                                         LineBuffer{"Zero", 0, 255}, LineBuffer{"One", 1, 1},
+                                         LineBuffer{"Ten", 10, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SmallKind {
   const char* name;
