@@ -68,6 +68,7 @@ class WindowsBadInput : public testing::TestWithParam<Entry> {};
 
 // Handle 0 must not fall back to the main window.
 TEST_P(WindowsBadInput, AnswerNeutrallyAndLeaveTheOpenWindow) {
+  hvxtest::QuietStderr quiet;
   int32_t open = hvx_openwindow(10, 10, 200, 150, 0, 0, "open", nullptr);
   int32_t closed = hvx_openwindow(10, 10, 200, 150, 0, 0, "closed", nullptr);
   hvx_closewindow(closed);
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, WindowsBadInput, testing::ValuesIn(kEntries),
 
 // Titles of any size and encoding reach GTK as valid UTF-8.
 TEST(WindowsBadInput, HostileTitlesBecomeValidText) {
+  hvxtest::QuietStderr quiet;
   for (const char* title : kTexts) {
     int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, title, nullptr);
     ASSERT_NE(w, 0);
@@ -100,6 +102,7 @@ TEST(WindowsBadInput, HostileTitlesBecomeValidText) {
 
 // Before it is shown a window reports the size it asked for: the clamped one.
 TEST(WindowsBadInput, GeometryBeyondWhatXHoldsIsClamped) {
+  hvxtest::QuietStderr quiet;
   for (int32_t v : {INT_MAX, 40000}) {
     int32_t w = hvx_openwindow(v, v, v, v, 0, 0, "huge", nullptr);
     int32_t width = 0, height = 0;
@@ -136,6 +139,7 @@ struct FrameCase {
 class FrameEdges : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameEdges, SaturateInsteadOfWrapping) {
+  hvxtest::QuietStderr quiet;
   hvx_rect32 rect = GetParam().in;
   ASSERT_EQ(AdjustWindowRectEx(&rect, 0, 0, 0), 1);
   const hvx_rect32& want = GetParam().out;
