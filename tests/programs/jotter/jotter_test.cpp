@@ -106,6 +106,35 @@ bool usable(GtkWidget* widget) {
   return widget && gtk_widget_get_mapped(widget) && gtk_widget_get_allocated_width(widget) > 1;
 }
 
+// Usable where the user sees it: the library lays a new window out off the
+// screen before it shows it at its place, and a tick may come meanwhile.
+bool on_screen(GtkWidget* widget) {
+  int x = -1, y = -1;
+  return usable(widget) && x11::origin(x11::window_of(gtk_widget_get_toplevel(widget)), &x, &y) &&
+         x >= 0 && y >= 0;
+}
+
+// Keys go where the focus is when the X server takes them: they are typed
+// only once the widget holds the focus on the screen. Until then each tick
+// gives it the focus again, as a user clicks into a field before typing.
+std::function<bool()> type_into(std::function<GtkWidget*()> target, std::function<void()> keys) {
+  return [=] {
+    GtkWidget* widget = target();
+    if (!widget || !on_screen(widget)) return false;
+    if (!gtk_widget_has_focus(widget)) {
+      x11::focus(x11::window_of(gtk_widget_get_toplevel(widget)));
+      click_widget(widget);
+      return false;
+    }
+    keys();
+    return true;
+  };
+}
+
+std::function<bool()> type_into(std::function<GtkWidget*()> target, const std::string& text) {
+  return type_into(std::move(target), [text] { type_text(text); });
+}
+
 // A script of steps; each acts and answers whether it is done, and is
 // asked again on the next tick until it is.
 class User {
@@ -193,26 +222,22 @@ TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
     g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
     return true;
   });
-  steps.push_back([] {  // type into the note
-    GtkWidget* view = text_view();
-    if (!usable(view) || !hvxtest::gtk::viewable(g_main_window_handle)) return false;
-    x11::focus(x11::window_of(main_window()));
-    click_widget(view);
-    type_text("hello world");
-    return true;
-  });
+  steps.push_back(type_into(text_view, "hello world"));
   steps.push_back([] { return note_text() == "hello world"; });
   pick(steps, "_File", "Save _As...");
-  steps.push_back([&] {  // type the path; Enter again until the chooser takes it
-    GtkWidget* chooser = shown(GTK_TYPE_FILE_CHOOSER_DIALOG);
-    if (!chooser) return false;
-    x11::focus(x11::window_of(chooser));
-    x11::key_down(XK_Control_L);
-    x11::key_tap(XK_a);
-    x11::key_up(XK_Control_L);
-    type_text(saved);
-    return true;
-  });
+  // Type the path over the proposed name; Enter again until the chooser takes it.
+  steps.push_back(type_into(
+      [] {
+        GtkWidget* chooser = shown(GTK_TYPE_FILE_CHOOSER_DIALOG);
+        GtkWidget* field = chooser ? gtk_window_get_focus(GTK_WINDOW(chooser)) : nullptr;
+        return field && GTK_IS_ENTRY(field) ? field : nullptr;
+      },
+      [&] {
+        x11::key_down(XK_Control_L);
+        x11::key_tap(XK_a);
+        x11::key_up(XK_Control_L);
+        type_text(saved);
+      }));
   steps.push_back([&] {
     if (!shown(GTK_TYPE_FILE_CHOOSER_DIALOG)) return true;
     x11::key_tap(XK_Return);
@@ -222,29 +247,23 @@ TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
     saved_text = read_file(saved);
     return !saved_text.empty();
   });
-  steps.push_back([] {  // an edit, then New asks first
-    click_widget(text_view());
-    type_text(" more");
-    return true;
-  });
+  steps.push_back(type_into(text_view, " more"));  // an edit, then New asks first
   steps.push_back([] { return note_text() == "hello world more"; });
   pick(steps, "_File", "_New");
   steps.push_back(answer(GTK_TYPE_MESSAGE_DIALOG, 0));
   steps.push_back([&] {
     if (shown(GTK_TYPE_MESSAGE_DIALOG)) return false;
     text_after_new = note_text();
-    click_widget(text_view());
-    type_text("find the word here");
     return true;
   });
+  steps.push_back(type_into(text_view, "find the word here"));
   steps.push_back([] { return note_text() == "find the word here"; });
   pick(steps, "_Edit", "_Find...");
   steps.push_back([] {  // the Find dialog: its field has the focus
     GtkWidget* dialog = shown_titled("Find");
     if (!dialog) return false;
     GtkWidget* entry = find_widget(dialog, [](GtkWidget* w) { return GTK_IS_ENTRY(w); });
-    if (!usable(entry) || !gtk_widget_has_focus(entry)) return false;
-    x11::focus(x11::window_of(dialog));
+    if (!on_screen(entry) || !gtk_widget_has_focus(entry)) return false;
     type_text("word");
     return true;
   });
