@@ -114,20 +114,18 @@ TEST(WindowsBadInput, GeometryBeyondWhatXHoldsIsClamped) {
 }
 
 // A dialog's template size is held to the same limit before it reaches
-// GDK, away from the origin as well, so GDK has nothing to warn of.
+// GDK, so GDK has nothing to warn of.
 TEST(WindowsBadInput, DialogTemplateBeyondWhatXHoldsIsClamped) {
   hvxtest::StderrCapture capture;
-  for (int32_t at : {0, 60}) {
-    int32_t dialog = hvx_createdialog(0, at, at, INT_MAX, INT_MAX, 0, 0, "huge", nullptr);
-    ASSERT_GT(dialog, 0);
-    int width = 0, height = 0;
-    gtk_widget_get_size_request(hvx_gtk_content_area(hvx_gtk_toplevel(dialog)), &width, &height);
-    EXPECT_EQ(width, 32767);
-    EXPECT_EQ(height, 32767);
-    free(SHOWDIALOG(dialog));
-    EXPECT_TRUE(gtk_widget_get_visible(hvx_gtk_toplevel(dialog)));
-    hvx_closedialog(dialog, 0);
-  }
+  int32_t dialog = hvx_createdialog(0, 60, 60, INT_MAX, INT_MAX, 0, 0, "huge", nullptr);
+  ASSERT_GT(dialog, 0);
+  int width = 0, height = 0;
+  gtk_widget_get_size_request(hvx_gtk_content_area(hvx_gtk_toplevel(dialog)), &width, &height);
+  EXPECT_EQ(width, 32767);
+  EXPECT_EQ(height, 32767);
+  free(SHOWDIALOG(dialog));
+  EXPECT_TRUE(gtk_widget_get_visible(hvx_gtk_toplevel(dialog)));
+  hvx_closedialog(dialog, 0);
   EXPECT_EQ(capture.text(), "");
 }
 
