@@ -46,8 +46,8 @@ class StderrCapture {
   std::string text_;
 };
 
-// Fails the test when anything but nothing reached standard error while it
-// lived: for cases whose neutral answer includes silence.
+// Fails the test when anything reached standard error while it lived: for
+// cases whose neutral answer includes silence.
 class QuietStderr {
  public:
   ~QuietStderr() { EXPECT_EQ(capture_.text(), "") << "written to standard error"; }
