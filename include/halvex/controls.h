@@ -94,9 +94,9 @@ int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char
    - the status bar's right edges: an int32 array of at most 32 entries,
      read only when all of it is readable.
    Receiving buffers cannot be checked: 255 bytes for command 6 and the size
-   operand of command 11 are the contract; nothing is written past them and
-   texts are cut on UTF-8 character boundaries. Windows: status bars and
-   command 9 only. */
+   operand of command 11 (0 meaning 255, a negative size nothing at all)
+   are the contract; nothing is written past them and texts are cut on
+   UTF-8 character boundaries. Windows: status bars and command 9 only. */
 intptr_t CONTROLCMD(int32_t window, intptr_t id, int32_t command, int32_t index, intptr_t value,
                     char* data);
 void hvx_controlcmd(void);

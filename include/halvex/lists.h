@@ -1,7 +1,9 @@
 /* Doubly linked lists of untyped pointers. A list is its header node; a
    position is a node. The data stays the program's unless a removal is
    asked to free it with hvx_delete. The program frees an emptied list's
-   header with hvx_delete. */
+   header with hvx_delete. Where a list is asked for, anything else (a
+   position, a block not made by ListCreate) is no list: the call does
+   nothing, as with null. */
 #ifndef HALVEX_LISTS_H
 #define HALVEX_LISTS_H
 

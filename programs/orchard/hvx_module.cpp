@@ -40,9 +40,11 @@ int move();
 int paint();
 int __halvex_program_start();
 
-// A fixed sequence, so that every run plays the same.
+// A fixed sequence, so that every run plays the same. The step is worked
+// in unsigned arithmetic, which wraps where a signed product would overflow;
+// the low 31 bits are the same either way.
 int nextrand() {
-  seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF;
+  seed = static_cast<int32_t>((static_cast<uint32_t>(seed) * 1103515245u + 12345u) & 0x7FFFFFFFu);
   return (seed / 65536) % 1000;
 }
 

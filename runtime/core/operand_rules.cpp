@@ -50,3 +50,9 @@ bool hvx_operand_int32s(intptr_t operand, int32_t* values, std::size_t count) {
   return hvx_read_own_memory(reinterpret_cast<const void*>(address), values,
                              count * sizeof(int32_t));
 }
+
+std::size_t hvx_operand_buffer_size(intptr_t value, std::size_t fallback) {
+  if (value < 0) return 0;
+  if (value == 0 || !is_number(static_cast<uintptr_t>(value))) return fallback;
+  return static_cast<std::size_t>(value);
+}

@@ -27,3 +27,8 @@ const char* hvx_operand_text_or(intptr_t value, const char* data);
 // Copies count int32 values from the address in operand; false, with values
 // undefined, when operand is a number or any of the bytes is unreadable.
 bool hvx_operand_int32s(intptr_t operand, int32_t* values, std::size_t count);
+
+// The size of a receiving buffer given as a number: 0 (and a value above
+// the numbers, which may well be an address) stands for fallback; a
+// negative size allows nothing to be written.
+std::size_t hvx_operand_buffer_size(intptr_t value, std::size_t fallback);

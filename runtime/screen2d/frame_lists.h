@@ -2,6 +2,7 @@
 // end chooses its capacities; an addition to a full list is dropped.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -47,6 +48,10 @@ struct hvx_2d_sprite_command {
 };
 
 inline constexpr int kHvx2dOverlayBytes = 511;
+inline constexpr int32_t kHvx2dOverlayDrop = 14;  // from y to where the text is drawn
+// Beyond any screen, and still a position both toolkits draw at without
+// wrapping (cairo's fixed point does not reach much further).
+inline constexpr int64_t kHvx2dOverlayReach = 32767;
 
 struct hvx_2d_overlay {
   char text[kHvx2dOverlayBytes + 1] = {};
@@ -56,6 +61,14 @@ struct hvx_2d_overlay {
   // The first 511 bytes of text.
   void set(int32_t at_x, int32_t at_y, const char* value);
   void clear() { *this = hvx_2d_overlay{}; }
+  // Where the back ends draw the text: from x and below y, held within reach.
+  int32_t text_x() const { return within_reach(x); }
+  int32_t text_y() const { return within_reach(int64_t{y} + kHvx2dOverlayDrop); }
+
+ private:
+  static int32_t within_reach(int64_t position) {
+    return static_cast<int32_t>(std::clamp(position, -kHvx2dOverlayReach, kHvx2dOverlayReach));
+  }
 };
 
 template <int Rects, int Circles, int Sprites>

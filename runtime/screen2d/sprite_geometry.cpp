@@ -15,6 +15,8 @@ bool hvx_2d_cut_frame(int32_t source_width, int32_t source_height, int32_t frame
   cut->x0 = fw * cut->index;
   cut->width = std::min(fw, source_width - cut->x0);
   cut->height = std::min(fh, source_height);
+  cut->frame_width = std::min(fw, source_width);
+  cut->frame_height = cut->height;
   return true;
 }
 

@@ -10,6 +10,11 @@ struct hvx_2d_frame_cut {
   int32_t x0;      // its left edge in the source
   int32_t width;   // width of the cut (narrower than a frame at the right edge)
   int32_t height;  // at most the source's height
+  // The frame size to keep for later cuts: the frame's own, except where the
+  // frame is wider or taller than the whole source, where nothing larger
+  // than the cut can ever be drawn.
+  int32_t frame_width;
+  int32_t frame_height;
 };
 
 // The rectangle of frame `index` in a source of frames laid side by side.

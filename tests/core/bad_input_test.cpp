@@ -195,11 +195,46 @@ bool sample_unchanged(const hvxtest::TempFolder& temp) {
   return holds(neutral, "the list removed itself");
 }
 
+// A position is not a list: every list operation given one leaves the list
+// as it was (emptying through it once overran the node's heap block).
+::testing::AssertionResult list_operations_on_a_position(const hvxtest::TempFolder&) {
+  void* list = ListCreate();
+  int first = 1, second = 2, other = 3;
+  ListAdd(list, &first);
+  ListAdd(list, &second);
+  void* position = ListGetFirst(list);
+  const bool neutral = ListRemoveAll(position, 0) == nullptr && ListAdd(position, &other) == &other &&
+                       ListAddHead(position, &other) == &other && ListGetFirst(position) == nullptr;
+  void* at = ListGetFirst(list);
+  const bool kept = ListGetData(at) == &first && ListGetData(ListGetNext(at)) == &second &&
+                    ListGetNext(ListGetNext(at)) == nullptr;
+  ListRemoveAll(list, 0);
+  hvx_delete(list);
+  return holds(neutral && kept, "a position was taken for a list");
+}
+
+// A zero-filled block the size of a header, never made by ListCreate.
+::testing::AssertionResult list_operations_on_a_plain_block(const hvxtest::TempFolder&) {
+  void* block = NEW(64, 1);
+  int data = 1;
+  const bool neutral = ListAdd(block, &data) == &data && ListAddHead(block, &data) == &data &&
+                       ListGetFirst(block) == nullptr && ListRemoveAll(block, 1) == nullptr;
+  const auto* bytes = static_cast<const unsigned char*>(block);
+  bool zero = true;
+  for (int i = 0; i < 64; ++i) zero = zero && bytes[i] == 0;
+  hvx_delete(block);
+  return holds(neutral && zero, "a plain block was taken for a list");
+}
+
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
+// A case that expects a documented line captures it itself; anything else
+// on standard error is a fault.
 TEST_P(BadInputs, GiveTheNeutralResult) {
   hvxtest::TempFolder temp;
+  hvxtest::StderrCapture capture;
   EXPECT_TRUE(GetParam().check(temp));
+  EXPECT_EQ(capture.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"HomeOf10000Bytes", home_of_10000_bytes},
                       BadInput{"ZeroMemoryOfNoBytes", zero_memory_of_no_bytes},
                       BadInput{"BitmapSizeOfBadImages", bitmap_size_of_bad_images},
-                      BadInput{"ListRemoveOfTheList", list_remove_of_the_list}),
+                      BadInput{"ListRemoveOfTheList", list_remove_of_the_list},
+                      BadInput{"ListOperationsOnAPosition", list_operations_on_a_position},
+                      BadInput{"ListOperationsOnAPlainBlock", list_operations_on_a_plain_block}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <cstring>
 #include <string>
 
+#include "stderr_capture.h"
+
 namespace {
 
 TEST(DatesBadInput, PicturesOfAnySizeOrEncodingGiveText) {
+  hvxtest::QuietStderr quiet;
   const std::string mebibyte(size_t{1} << 20, 'd');
   for (const char* picture : {static_cast<const char*>(nullptr), "", mebibyte.c_str(),
                               "\xff\xfe\xc3(", "%s%n%x"}) {
@@ -31,6 +34,7 @@ struct RandomRange {
 };
 
 TEST(DatesBadInput, RandomNumbersStayInRangeAtTheEdges) {
+  hvxtest::QuietStderr quiet;
   for (int i = 0; i < 200; ++i) {
     int32_t wide = RAND(INT_MIN, INT_MAX);
     int32_t reversed = RAND(INT_MAX, INT_MIN);

@@ -1,6 +1,8 @@
 // Collects what the code under test writes to standard error.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 
@@ -42,6 +44,16 @@ class StderrCapture {
   std::FILE* sink_ = nullptr;
   int saved_ = -1;
   std::string text_;
+};
+
+// Fails the test when anything reached standard error while it lived: for
+// cases whose neutral answer includes silence.
+class QuietStderr {
+ public:
+  ~QuietStderr() { EXPECT_EQ(capture_.text(), "") << "written to standard error"; }
+
+ private:
+  StderrCapture capture_;
 };
 
 }  // namespace hvxtest

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "stderr_capture.h"
+
 namespace {
 
 const std::string kMebibyte(size_t{1} << 20, 'x');
@@ -24,6 +26,7 @@ void expect_slice(const char* result, const char* text, size_t cap) {
 }
 
 TEST(StringsBadInput, SlicesAndSearchesStayInBounds) {
+  hvxtest::QuietStderr quiet;
   for (const char* text : kTexts) {
     for (int32_t a : kCounts) {
       SCOPED_TRACE("text of " + std::to_string(length_of(text)) + " bytes, " + std::to_string(a));
@@ -56,6 +59,7 @@ TEST(StringsBadInput, SlicesAndSearchesStayInBounds) {
 }
 
 TEST(StringsBadInput, NumbersAndBlocksAtTheIntegerEdges) {
+  hvxtest::QuietStderr quiet;
   for (double number : {-HUGE_VAL, HUGE_VAL, std::nan(""), -1e308, 1e308, 0.0}) {
     for (int32_t decimals : kCounts) {
       const char* text = hvx_str(number, decimals);
@@ -79,6 +83,7 @@ TEST(StringsBadInput, NumbersAndBlocksAtTheIntegerEdges) {
 
 #ifndef _WIN32
 TEST(StringsBadInput, ConsoleIntrinsicsAtTheEdges) {
+  hvxtest::QuietStderr quiet;
   const std::string hashes(size_t{1} << 20, '#');
   for (const char* text : kTexts) {
     expect_slice(UCASE$(text), text, 511);

@@ -2,7 +2,9 @@
 // what lives for one frame and what stays, the list capacities and colour
 // depth.
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screen_session.h"
 
@@ -95,6 +97,27 @@ TEST(ScreenFrame, OverlayShowsWhiteTextAndItsFirst511Bytes) {
   for (int y = 114; y < 140; ++y)
     for (int x = 10; x < 60; ++x) white += shown(x, y) == kWhite;
   EXPECT_GT(white, 20);
+}
+
+// Text placed at the ends of the int32 range lies off the screen; the line
+// below its position is held there rather than wrapping.
+TEST(ScreenFrame, OverlayAtTheEndsOfTheRangeShowsNothing) {
+  ASSERT_TRUE(open_screen());
+  auto screen_pixels = [] {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 1; x < 80; ++x) pixels.push_back(shown(x, y));
+    return pixels;
+  };
+  FILLSCREEN(0);
+  ASSERT_TRUE(flip_marked());
+  const std::vector<uint32_t> without_text = screen_pixels();
+  for (int32_t at : {INT32_MAX, INT32_MIN}) {
+    FILLSCREEN(0);
+    WriteText(at, at, "MMMM");
+    ASSERT_TRUE(flip_marked());
+    EXPECT_EQ(screen_pixels(), without_text) << "at " << at;
+  }
 }
 
 TEST(ScreenFrame, SpritesLastOneFrameRectanglesUntilFillscreen) {

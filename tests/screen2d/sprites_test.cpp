@@ -78,6 +78,26 @@ TEST(SpriteFrames, ANarrowLastFrameIsCutAtTheRightEdgeWithoutMovingLaterCuts) {
   FreeSprite(sprite);
 }
 
+// A frame larger than the whole image keeps the size that is drawn, so
+// collision uses no box beyond the pixels.
+TEST(SpriteFrames, AFrameLargerThanTheImageIsStoredAtTheCutSize) {
+  ImageFile file(columns_image({kRed, kGreen, kBlue}, 32, 32, true), "png");  // 96 x 32
+  hvx_sprite* strip = LoadSprite(file.path(), 200, 64, 1);
+  hvx_sprite* dot = CreateSprite(1, 1, 1);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_NE(dot, nullptr);
+  EXPECT_EQ(GetSpriteWidth(strip), 96);
+  EXPECT_EQ(GetSpriteHeight(strip), 32);
+  EXPECT_EQ(image_width(strip), 96);
+  EXPECT_EQ(SpriteCollidedEx(strip, 0, 0, 0, dot, 95, 31), 1);
+  EXPECT_EQ(SpriteCollidedEx(strip, 0, 0, 0, dot, 100, 10), 0);
+  EXPECT_EQ(SpriteCollidedEx(strip, 0, 0, 0, dot, 10, 40), 0);
+  SpriteFrame(strip, 1);
+  EXPECT_EQ(GetSpriteWidth(strip), 96);
+  FreeSprite(dot);
+  FreeSprite(strip);
+}
+
 TEST(SpriteFrames, APointerIntoTheImageStaysValidOverFrameChangesAndMasks) {
   ImageFile file(columns_image({kRed, kMagenta}, 8, 8, false), "bmp");
   hvx_sprite* sprite = LoadSprite(file.path(), 8, 8, 2);

@@ -2,6 +2,10 @@
 // from the top-left corner.
 #include <halvex/engine3d.h>
 
+#include <algorithm>
+#include <cstdint>
+
+#include "3d/engine/colour_operand.h"
 #include "3d/engine/gl.h"
 #include "3d/engine/gl_state.h"
 #include "3d/engine/overlay_font.h"
@@ -10,12 +14,18 @@
 
 namespace {
 
-void draw_glyph(const uint8_t* rows, int left, int top, int scale) {
+// Positions are worked in 64 bits and held to the int32 range, so a text
+// placed far off the screen stays off it instead of wrapping.
+GLfloat saturated(int64_t position) {
+  return static_cast<GLfloat>(std::clamp<int64_t>(position, INT32_MIN, INT32_MAX));
+}
+
+void draw_glyph(const uint8_t* rows, int64_t left, int64_t top, int scale) {
   for (int row = 0; row < hvx3d_glyph_rows_count; ++row) {
     for (int column = 0; column < 8; ++column) {
       if ((rows[row] & (0x80 >> column)) == 0) continue;
-      const auto x = static_cast<GLfloat>(left + column * scale);
-      const auto y = static_cast<GLfloat>(top + row * scale);
+      const GLfloat x = saturated(left + int64_t{column} * scale);
+      const GLfloat y = saturated(top + int64_t{row} * scale);
       const auto side = static_cast<GLfloat>(scale);
       glVertex2f(x, y);
       glVertex2f(x + side, y);
@@ -25,12 +35,10 @@ void draw_glyph(const uint8_t* rows, int left, int top, int scale) {
   }
 }
 
+// No colour, or one that cannot be read, is white.
 void set_text_colour(const void* colour) {
-  if (!colour) {
-    glColor3f(1.0f, 1.0f, 1.0f);
-    return;
-  }
-  const auto* bytes = static_cast<const unsigned char*>(colour);
+  hvx3d_rgba bytes{};
+  if (!hvx3d_read_colour(colour, &bytes)) bytes = {255, 255, 255, 255};
   glColor3f(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f);
 }
 
@@ -50,7 +58,7 @@ extern "C" int32_t C3DScreen_RenderText(int32_t* variable, int32_t x, int32_t y,
 
   const hvx3d_glyph_metrics metrics = hvx3d_platform_glyph_metrics;
   glBegin(GL_QUADS);
-  for (int index = 0; text[index] != '\0'; ++index) {
+  for (int64_t index = 0; text[index] != '\0'; ++index) {
     const uint8_t* rows = hvx3d_glyph_rows(static_cast<unsigned char>(text[index]));
     if (rows) draw_glyph(rows, x + index * metrics.advance, y, metrics.scale);
   }

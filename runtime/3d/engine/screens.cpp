@@ -2,6 +2,7 @@
 #include <halvex/engine3d.h>
 
 #include "3d/engine/camera_view.h"
+#include "3d/engine/colour_operand.h"
 #include "3d/engine/engine_hooks.h"
 #include "3d/engine/frame_clock.h"
 #include "3d/engine/gl.h"
@@ -16,11 +17,6 @@ constexpr int32_t largest_side = 16384;
 
 bool side_ok(int32_t side) { return side >= 1 && side <= largest_side; }
 
-// The colour argument's four bytes as OpenGL channels.
-void colour_channels(const void* colour, GLfloat channels[4]) {
-  const auto* bytes = static_cast<const unsigned char*>(colour);
-  for (int i = 0; i < 4; ++i) channels[i] = static_cast<GLfloat>(bytes[i]) / 255.0f;
-}
 
 }  // namespace
 
@@ -55,11 +51,10 @@ int32_t C3DScreen_SetRestoreCallback(int32_t*, void*, void*) { return 0; }
 
 int32_t C3DScreen_Clear(int32_t* variable, const void* colour) {
   hvx3d_screen* screen = hvx3d_screen_get(variable);
-  if (!screen || !colour) return -1;
+  hvx3d_rgba bytes{};
+  if (!screen || !hvx3d_read_colour(colour, &bytes)) return -1;
   hvx3d_platform_make_current(screen);
-  GLfloat channels[4];
-  colour_channels(colour, channels);
-  glClearColor(channels[0], channels[1], channels[2], channels[3]);
+  glClearColor(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return 0;
 }

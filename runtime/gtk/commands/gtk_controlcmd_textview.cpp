@@ -22,7 +22,7 @@ bool is_size(intptr_t value) {
 }
 
 void copy_line(GtkTextBuffer* buffer, const hvx_gtk_command& c) {
-  std::size_t size = is_size(c.value) ? static_cast<std::size_t>(c.value) : kDefaultLineBuffer;
+  std::size_t size = hvx_operand_buffer_size(c.value, kDefaultLineBuffer);
   if (c.index < 0 || c.index >= gtk_text_buffer_get_line_count(buffer)) {
     hvx_gtk_copy_out(c.data, size, "");
     return;

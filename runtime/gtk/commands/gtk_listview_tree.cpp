@@ -46,7 +46,9 @@ void clear(const list& l) {
   hvx_gtk_set_data_int(l.view, HVX_LV_PREPARED, 0);
   if (GtkAdjustment* adjustment = hvx_lv_vadjustment(l.view))
     gtk_adjustment_set_value(adjustment, gtk_adjustment_get_lower(adjustment));
-  if (!hvx_lv_option(l.view, HVX_LV_DOC_SCROLL)) gtk_tree_view_scroll_to_point(l.view, -1, 0);
+  // Before its first draw a view has no window to scroll and starts at the top.
+  if (!hvx_lv_option(l.view, HVX_LV_DOC_SCROLL) && gtk_widget_get_realized(GTK_WIDGET(l.view)))
+    gtk_tree_view_scroll_to_point(l.view, -1, 0);
 }
 
 void remove_row(const list& l, int index) {

@@ -7,6 +7,7 @@
 #include "gtk/controls/gtk_control.h"
 #include "gtk/dialogs/gtk_dialog_focus.h"
 #include "gtk/dialogs/gtk_dialog_style.h"
+#include "gtk/window/gtk_geometry_limits.h"
 #include "gtk/window/gtk_loading_window.h"
 #include "gtk/window/gtk_map_children.h"
 #include "gtk/window/gtk_toolkit.h"
@@ -90,7 +91,10 @@ void hvx_backend_dialog_made(hvx_window_record* record, int32_t width, int32_t h
   if (!dialog) return;
   drop_draw_area(dialog);
   GtkWidget* fixed = fixed_content_area(dialog);
-  if (width > 0 && height > 0) pin_template_size(dialog, fixed, width, height);
+  // Held to what X holds, as the window's own size is: GTK would clamp the
+  // allocation anyway, after long sizing passes towards the unreachable.
+  if (width > 0 && height > 0)
+    pin_template_size(dialog, fixed, hvx_gtk_clamp_coord(width), hvx_gtk_clamp_coord(height));
   hvx_gtk_apply_dialog_style(dialog);
   gtk_widget_hide(dialog);
 }

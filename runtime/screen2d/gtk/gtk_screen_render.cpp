@@ -40,7 +40,7 @@ void render_overlay(cairo_t* cr, const hvx_2d_overlay& overlay) {
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
   pango_layout_set_text(layout, text.c_str(), -1);
-  cairo_move_to(cr, overlay.x, overlay.y + 14);
+  cairo_move_to(cr, overlay.text_x(), overlay.text_y());
   pango_cairo_show_layout(cr, layout);
   g_object_unref(layout);
 }

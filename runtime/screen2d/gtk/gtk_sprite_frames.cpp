@@ -50,6 +50,6 @@ void hvx_2d_sprite_cut_frame(hvx_sprite* sprite) {
   }
   gdk_pixbuf_copy_area(source, cut.x0, 0, cut.width, cut.height, target, 0, 0);
   sprite->surface_stale = true;
-  if (sprite->frame_width < 1) sprite->frame_width = cut.width;
-  if (sprite->frame_height < 1) sprite->frame_height = cut.height;
+  sprite->frame_width = cut.frame_width;
+  sprite->frame_height = cut.frame_height;
 }

@@ -44,7 +44,7 @@ void draw_overlay(HDC dc, const hvx_2d_overlay& overlay) {
   if (!overlay.present || !overlay.text[0]) return;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kOverlayColour);
-  TextOutA(dc, overlay.x, overlay.y + 14, overlay.text, lstrlenA(overlay.text));
+  TextOutA(dc, overlay.text_x(), overlay.text_y(), overlay.text, lstrlenA(overlay.text));
 }
 
 void add_rect(double x, double y, double width, double height, hvx_colour colour) {

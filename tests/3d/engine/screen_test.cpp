@@ -2,6 +2,8 @@
 // its pixels read back before the swap.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "3d/engine/camera_view.h"
 #include "3d/engine/overlay_font.h"
@@ -228,6 +230,64 @@ TEST(Overlay, GlyphRowsInBlocksAndBlankCells) {
   ASSERT_EQ(C3DScreen_End2D(screen), 0);
   EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+}
+
+struct ColourOperand {
+  const char* name;
+  const void* colour;
+  Rgb text;          // the colour the overlay is drawn in
+  int32_t cleared;   // what C3DScreen_Clear answers
+};
+
+const unsigned char kGreenBytes[4] = {0, 255, 0, 255};
+
+const ColourOperand kColourOperands[] = {
+    {"Null", nullptr, {255, 255, 255}, -1},
+    {"SmallNumber", reinterpret_cast<const void*>(0x10), {255, 255, 255}, -1},
+    {"EndOfTheLowestPages", reinterpret_cast<const void*>(0xFFFE), {255, 255, 255}, -1},
+    {"ReadableBytes", kGreenBytes, {0, 255, 0}, 0},
+};
+
+class OverlayColour : public ::testing::TestWithParam<ColourOperand> {};
+
+// A colour that cannot be read is no colour: the text is white and the
+// clear is refused, without touching the address.
+TEST_P(OverlayColour, IsReadOnlyWhenReadable) {
+  const ColourOperand& c = GetParam();
+  int32_t screen[2] = {};
+  hvx3dtest::open_screen(screen);
+  void* black = RGBA(0, 0, 0, 255);
+  ASSERT_EQ(C3DScreen_Clear(screen, black), 0);
+  EXPECT_EQ(C3DScreen_Clear(screen, c.colour), c.cleared);
+  if (c.cleared != 0) {
+    EXPECT_EQ(Frame(kWidth, kHeight).at(5, 5), (Rgb{0, 0, 0}));
+  }
+  C3DScreen_Clear(screen, black);
+  ASSERT_EQ(C3DScreen_RenderText(screen, 10, 20, "0", c.colour), 0);
+  // Row 0 of "0" lights columns 2 to 5.
+  EXPECT_EQ(Frame(kWidth, kHeight).at(10 + 2 * hvx3d_platform_glyph_metrics.scale, 20), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operands, OverlayColour, ::testing::ValuesIn(kColourOperands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Text at the ends of the int32 range lies off the screen: positions
+// saturate instead of wrapping round onto it.
+TEST(Overlay, TextAtTheEndsOfTheRangeDrawsNothingOnScreen) {
+  int32_t screen[2] = {};
+  hvx3dtest::open_screen(screen);
+  void* black = RGBA(0, 0, 0, 255);
+  const std::string wide(64, '0');
+  for (auto [x, y] : {std::pair{INT32_MAX, INT32_MAX}, std::pair{INT32_MAX, 20},
+                      std::pair{INT32_MIN, INT32_MIN}, std::pair{INT32_MAX - 100, 20}}) {
+    C3DScreen_Clear(screen, black);
+    ASSERT_EQ(C3DScreen_RenderText(screen, x, y, wide.c_str(), nullptr), 0);
+    const Frame frame(kWidth, kHeight);
+    int lit = 0;
+    for (int py = 0; py < kHeight; py += 2)
+      for (int px = 0; px < kWidth; px += 2) lit += frame.at(px, py) != Rgb{0, 0, 0};
+    EXPECT_EQ(lit, 0) << x << ", " << y;
+  }
 }
 
 }  // namespace

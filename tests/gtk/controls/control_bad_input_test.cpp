@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 #include <string>
 
+#include "core/stderr_capture.h"
 #include "support/gtk_control_window.h"
 #include "gtk/controls/gtk_control.h"
 #include "support/child_process.h"
@@ -75,6 +79,7 @@ class ControlsBadInput : public testing::TestWithParam<Entry> {};
 // Handle 0 must not fall back to the main window, nor a missing id to the
 // window's only control.
 TEST_P(ControlsBadInput, AnswerNeutrallyAndTouchNoOtherControl) {
+  hvxtest::StderrCapture capture;
   ControlWindow open;
   ASSERT_EQ(hvx_control(open.handle, 130, "keep", 10, 10, 100, 20, 0, 10), 10);
   ControlWindow closing;
@@ -90,6 +95,7 @@ TEST_P(ControlsBadInput, AnswerNeutrallyAndTouchNoOtherControl) {
   }
   EXPECT_EQ(take(GetControlText(open.handle, 10)), "keep");
   EXPECT_TRUE(gtk_widget_get_sensitive(open.widget(10)));
+  EXPECT_EQ(capture.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ControlsBadInput, testing::ValuesIn(kEntries),
@@ -115,6 +121,7 @@ TEST(ControlsBadInput, AForeignWidgetIsForgottenWithItsWindow) {
 
 // Texts of any size and encoding reach real controls as valid UTF-8.
 TEST(ControlsBadInput, HostileTextsReachRealControlsAsValidText) {
+  hvxtest::StderrCapture capture;
   ControlWindow window;
   int32_t id = 1;
   for (int32_t type : {128, 129, 130, 81}) {
@@ -128,10 +135,21 @@ TEST(ControlsBadInput, HostileTextsReachRealControlsAsValidText) {
       ++id;
     }
   }
+  EXPECT_EQ(capture.text(), "");
 }
 
-// Runs body in a child with the window shown; its standard error must stay
-// empty (GTK prints its criticals there).
+// Standard error without the documented line a list view writes after a
+// fill.
+std::string undocumented(const std::string& err) {
+  std::istringstream lines(err);
+  std::string rest;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("VX_LV pop ", 0) != 0 && line.rfind("HVX_LV pop ", 0) != 0) rest += line + "\n";
+  return rest;
+}
+
+// Runs body in a child with the window shown; its standard error must hold
+// nothing but documented lines (GTK prints its criticals there).
 void expect_quiet(const std::function<void(ControlWindow&)>& body) {
   hvxtest::ChildResult child = hvxtest::run_in_child([&] {
     ControlWindow window(640, 480);
@@ -141,7 +159,7 @@ void expect_quiet(const std::function<void(ControlWindow&)>& body) {
     return 0;
   });
   EXPECT_EQ(child.exit_status, 0);
-  EXPECT_EQ(child.err, "");
+  EXPECT_EQ(undocumented(child.err), "");
 }
 
 int fixed_x(ControlWindow& window, int32_t id) {
@@ -154,6 +172,7 @@ int fixed_x(ControlWindow& window, int32_t id) {
 // Positions and sizes beyond what X holds are brought into it before they
 // reach GTK, with the edit and value-static offsets added without overflow.
 TEST(ControlsBadInput, ExtremeGeometryIsClampedToWhatXHolds) {
+  hvxtest::StderrCapture capture;
   ControlWindow window;
   int32_t id = 1;
   for (int32_t type : {81, 130, 128, 11, 10}) {
@@ -177,6 +196,61 @@ TEST(ControlsBadInput, ExtremeGeometryIsClampedToWhatXHolds) {
   EXPECT_EQ(height, 32767);
   EXPECT_EQ(hvx_gtk_chars_approx_for_pixels(window.widget(50), INT_MAX), 4096);
   EXPECT_EQ(hvx_gtk_chars_approx_for_pixels(window.widget(50), INT_MIN), 1);
+  EXPECT_EQ(capture.text(), "");
+}
+
+struct LineBuffer {
+  const char* name;
+  intptr_t size;
+  std::size_t written;  // bytes of the receiving buffer the copy may change
+};
+
+class LineCopySize : public testing::TestWithParam<LineBuffer> {};
+
+// Command 11 writes no byte past its size operand: 0 stands for 255 and a
+// negative size allows nothing, on every kind of text view.
+TEST_P(LineCopySize, WritesNothingPastTheSize) {
+  const LineBuffer c = GetParam();
+  hvxtest::StderrCapture capture;
+  ControlWindow window;
+  const std::string line(400, 'x');
+  hvx_control(window.handle, 10, line.c_str(), 10, 10, 300, 120, 0, 1);
+  hvx_control(window.handle, 81, line.c_str(), 10, 140, 300, 120, HVX_ES_MULTILINE, 2);
+  for (int32_t id : {1, 2}) {
+    SCOPED_TRACE("control " + std::to_string(id));
+    char buffer[512];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(CONTROLCMD(window.handle, id, 11, 0, c.size, buffer), 0);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < sizeof buffer; ++i)
+      if (buffer[i] != '#') changed = i + 1;
+    EXPECT_EQ(changed, c.written);
+  }
+  EXPECT_EQ(capture.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LineCopySize,
+                         testing::Values(LineBuffer{"MinusOne", -1, 0},
+                                         LineBuffer{"Minimum", INTPTR_MIN, 0},
+                                         LineBuffer{"IntMinimum", INT_MIN, 0},
+                                         LineBuffer{"Zero", 0, 255}, LineBuffer{"One", 1, 1},
+                                         LineBuffer{"Ten", 10, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every list command on a tree-form list view before its first draw:
+// nothing to scroll yet, and nothing for GTK to complain of.
+TEST(ControlsBadInput, ATreeListWorkedBeforeItIsDrawnIsQuiet) {
+  expect_quiet([](ControlWindow& window) {
+    hvx_control(window.handle, 11, "", 10, 10, 300, 200, 0, 7);
+    CONTROLCMD(window.handle, 7, 0, 0, 0, nullptr);
+    CONTROLCMD(window.handle, 7, 4, 0, reinterpret_cast<intptr_t>("Name"), nullptr);
+    for (int32_t command : {0, 2, 6, 10, 12, 13, 14, 16}) {
+      char buffer[255] = {};
+      CONTROLCMD(window.handle, 7, command, 0, 0, buffer);
+    }
+    CONTROLCMD(window.handle, 7, 3, 0, reinterpret_cast<intptr_t>("row"), nullptr);
+    CONTROLCMD(window.handle, 7, 0, 0, 0, nullptr);
+  });
 }
 
 struct SmallKind {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "core/stderr_capture.h"
 #include "support/gtk_canvas_window.h"
 #include "support/child_process.h"
 
@@ -51,6 +52,7 @@ class UnopenedWindow : public testing::TestWithParam<Statement> {};
 
 // The open window is the main window: handle 0 must not fall back to it.
 TEST_P(UnopenedWindow, DoesNothing) {
+  hvxtest::QuietStderr quiet;
   CanvasWindow open;
   ASSERT_TRUE(open.show());
   int32_t closed = hvx_openwindow(0, 0, 100, 100, 0, 0, "closed", nullptr);
@@ -115,6 +117,7 @@ TEST(CanvasBadInput, ExtremeArgumentsOnAnOpenWindowStayQuiet) {
 }
 
 TEST(CanvasHdc, GetHdcIsTheHandleOfAnOpenWindow) {
+  hvxtest::QuietStderr quiet;
   CanvasWindow window;
   EXPECT_EQ(GetHDC(window.handle), window.handle);
 }
@@ -122,6 +125,7 @@ TEST(CanvasHdc, GetHdcIsTheHandleOfAnOpenWindow) {
 // ReleaseHDC processes events: the repaint it queues happens without any
 // other event pumping.
 TEST(CanvasHdc, ReleaseHdcRunsTheRepaint) {
+  hvxtest::QuietStderr quiet;
   CanvasWindow window;
   ASSERT_TRUE(window.show());
   hvx_rect(window.handle, 0, 0, 1, 1, -1, -1);

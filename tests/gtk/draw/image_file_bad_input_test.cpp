@@ -100,6 +100,7 @@ TEST_P(SpecialFile, AnswersAtOnceAsForAnImageItCannotLoad) {
   unlink(path.c_str());
   EXPECT_NE(child.exit_status, -1) << "hung (stopped after " << kDeadlineSeconds << " s)";
   EXPECT_EQ(child.exit_status, 0) << child.err;
+  EXPECT_EQ(child.err, "");
 }
 
 std::vector<Case> all_cases() {

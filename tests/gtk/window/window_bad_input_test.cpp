@@ -8,8 +8,10 @@
 #include <string>
 
 #include <halvex/canvas.h>
+#include <halvex/dialogs.h>
 #include <halvex/window.h>
 
+#include "core/stderr_capture.h"
 #include "gtk/window/gtk_window.h"
 #include "support/gtk_session.h"
 #include "support/taken_text.h"
@@ -66,6 +68,7 @@ class WindowsBadInput : public testing::TestWithParam<Entry> {};
 
 // Handle 0 must not fall back to the main window.
 TEST_P(WindowsBadInput, AnswerNeutrallyAndLeaveTheOpenWindow) {
+  hvxtest::QuietStderr quiet;
   int32_t open = hvx_openwindow(10, 10, 200, 150, 0, 0, "open", nullptr);
   int32_t closed = hvx_openwindow(10, 10, 200, 150, 0, 0, "closed", nullptr);
   hvx_closewindow(closed);
@@ -85,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, WindowsBadInput, testing::ValuesIn(kEntries),
 
 // Titles of any size and encoding reach GTK as valid UTF-8.
 TEST(WindowsBadInput, HostileTitlesBecomeValidText) {
+  hvxtest::QuietStderr quiet;
   for (const char* title : kTexts) {
     int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, title, nullptr);
     ASSERT_NE(w, 0);
@@ -98,6 +102,7 @@ TEST(WindowsBadInput, HostileTitlesBecomeValidText) {
 
 // Before it is shown a window reports the size it asked for: the clamped one.
 TEST(WindowsBadInput, GeometryBeyondWhatXHoldsIsClamped) {
+  hvxtest::QuietStderr quiet;
   for (int32_t v : {INT_MAX, 40000}) {
     int32_t w = hvx_openwindow(v, v, v, v, 0, 0, "huge", nullptr);
     int32_t width = 0, height = 0;
@@ -108,6 +113,22 @@ TEST(WindowsBadInput, GeometryBeyondWhatXHoldsIsClamped) {
   }
 }
 
+// A dialog's template size is held to the same limit before it reaches
+// GDK, so GDK has nothing to warn of.
+TEST(WindowsBadInput, DialogTemplateBeyondWhatXHoldsIsClamped) {
+  hvxtest::StderrCapture capture;
+  int32_t dialog = hvx_createdialog(0, 60, 60, INT_MAX, INT_MAX, 0, 0, "huge", nullptr);
+  ASSERT_GT(dialog, 0);
+  int width = 0, height = 0;
+  gtk_widget_get_size_request(hvx_gtk_content_area(hvx_gtk_toplevel(dialog)), &width, &height);
+  EXPECT_EQ(width, 32767);
+  EXPECT_EQ(height, 32767);
+  free(SHOWDIALOG(dialog));
+  EXPECT_TRUE(gtk_widget_get_visible(hvx_gtk_toplevel(dialog)));
+  hvx_closedialog(dialog, 0);
+  EXPECT_EQ(capture.text(), "");
+}
+
 struct FrameCase {
   const char* name;
   hvx_rect32 in, out;
@@ -116,6 +137,7 @@ struct FrameCase {
 class FrameEdges : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameEdges, SaturateInsteadOfWrapping) {
+  hvxtest::QuietStderr quiet;
   hvx_rect32 rect = GetParam().in;
   ASSERT_EQ(AdjustWindowRectEx(&rect, 0, 0, 0), 1);
   const hvx_rect32& want = GetParam().out;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +107,43 @@ bool usable(GtkWidget* widget) {
   return widget && gtk_widget_get_mapped(widget) && gtk_widget_get_allocated_width(widget) > 1;
 }
 
+// Usable where the user sees it: the library lays a new window out off the
+// screen before it shows it at its place, and a tick may come meanwhile.
+bool on_screen(GtkWidget* widget) {
+  int x = -1, y = -1;
+  return usable(widget) && x11::origin(x11::window_of(gtk_widget_get_toplevel(widget)), &x, &y) &&
+         x >= 0 && y >= 0;
+}
+
+// Everything the X server sent the program so far has been handled: a
+// repeated click then cannot pile up behind one still on its way.
+bool settled() {
+  gdk_display_sync(gdk_display_get_default());
+  return !gtk_events_pending();
+}
+
+// Keys go where the focus is when the X server takes them: they are typed
+// only once the widget holds the focus on the screen. Until then each tick
+// gives it the focus again, as a user clicks into a field before typing.
+std::function<bool()> type_into(std::function<GtkWidget*()> target, std::function<void()> keys) {
+  return [=] {
+    GtkWidget* widget = target();
+    if (!widget || !on_screen(widget)) return false;
+    if (!gtk_widget_has_focus(widget)) {
+      if (!settled()) return false;
+      x11::focus(x11::window_of(gtk_widget_get_toplevel(widget)));
+      click_widget(widget);
+      return false;
+    }
+    keys();
+    return true;
+  };
+}
+
+std::function<bool()> type_into(std::function<GtkWidget*()> target, const std::string& text) {
+  return type_into(std::move(target), [text] { type_text(text); });
+}
+
 // A script of steps; each acts and answers whether it is done, and is
 // asked again on the next tick until it is.
 class User {
@@ -141,31 +179,41 @@ class User {
   guint watchdog_ = 0;
 };
 
+// A click reaches a window only once no other holds the pointer (a menu
+// closing after its item, a dialog going): clicks that open or answer are
+// repeated on each tick until they take effect.
+
 // Opens a drop-down by its title, then clicks an item: two steps.
 void pick(std::vector<std::function<bool()>>& steps, const char* title, const char* item) {
   steps.push_back([=] {
     GtkWidget* t = menu_item(title);
-    if (!usable(t)) return false;
+    if (!on_screen(t)) return false;
+    GtkWidget* drop_down = gtk_menu_item_get_submenu(GTK_MENU_ITEM(t));
+    if (drop_down && gtk_widget_get_visible(drop_down)) return true;
+    if (!settled()) return false;
     click_widget(t);
-    return true;
+    return false;
   });
   steps.push_back([=] {
     GtkWidget* i = menu_item(item);
-    if (!usable(i)) return false;
+    if (!on_screen(i)) return false;
     click_widget(i);
     return true;
   });
 }
 
-// Clicks the button of a shown dialog that gives `response`.
+// Clicks the button of a shown dialog that gives `response` until the
+// dialog goes.
 std::function<bool()> answer(GType type, gint response) {
+  auto clicked = std::make_shared<bool>(false);
   return [=] {
     GtkWidget* dialog = shown(type);
-    if (!dialog) return false;
+    if (!dialog) return *clicked;
     GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
-    if (!usable(button)) return false;
+    if (!on_screen(button) || !settled()) return false;
     click_widget(button);
-    return true;
+    *clicked = true;
+    return false;
   };
 }
 
@@ -193,26 +241,22 @@ TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
     g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
     return true;
   });
-  steps.push_back([] {  // type into the note
-    GtkWidget* view = text_view();
-    if (!usable(view) || !hvxtest::gtk::viewable(g_main_window_handle)) return false;
-    x11::focus(x11::window_of(main_window()));
-    click_widget(view);
-    type_text("hello world");
-    return true;
-  });
+  steps.push_back(type_into(text_view, "hello world"));
   steps.push_back([] { return note_text() == "hello world"; });
   pick(steps, "_File", "Save _As...");
-  steps.push_back([&] {  // type the path; Enter again until the chooser takes it
-    GtkWidget* chooser = shown(GTK_TYPE_FILE_CHOOSER_DIALOG);
-    if (!chooser) return false;
-    x11::focus(x11::window_of(chooser));
-    x11::key_down(XK_Control_L);
-    x11::key_tap(XK_a);
-    x11::key_up(XK_Control_L);
-    type_text(saved);
-    return true;
-  });
+  // Type the path over the proposed name; Enter again until the chooser takes it.
+  steps.push_back(type_into(
+      [] {
+        GtkWidget* chooser = shown(GTK_TYPE_FILE_CHOOSER_DIALOG);
+        GtkWidget* field = chooser ? gtk_window_get_focus(GTK_WINDOW(chooser)) : nullptr;
+        return field && GTK_IS_ENTRY(field) ? field : nullptr;
+      },
+      [&] {
+        x11::key_down(XK_Control_L);
+        x11::key_tap(XK_a);
+        x11::key_up(XK_Control_L);
+        type_text(saved);
+      }));
   steps.push_back([&] {
     if (!shown(GTK_TYPE_FILE_CHOOSER_DIALOG)) return true;
     x11::key_tap(XK_Return);
@@ -222,44 +266,39 @@ TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
     saved_text = read_file(saved);
     return !saved_text.empty();
   });
-  steps.push_back([] {  // an edit, then New asks first
-    click_widget(text_view());
-    type_text(" more");
-    return true;
-  });
+  steps.push_back(type_into(text_view, " more"));  // an edit, then New asks first
   steps.push_back([] { return note_text() == "hello world more"; });
   pick(steps, "_File", "_New");
   steps.push_back(answer(GTK_TYPE_MESSAGE_DIALOG, 0));
   steps.push_back([&] {
     if (shown(GTK_TYPE_MESSAGE_DIALOG)) return false;
     text_after_new = note_text();
-    click_widget(text_view());
-    type_text("find the word here");
     return true;
   });
+  steps.push_back(type_into(text_view, "find the word here"));
   steps.push_back([] { return note_text() == "find the word here"; });
   pick(steps, "_Edit", "_Find...");
   steps.push_back([] {  // the Find dialog: its field has the focus
     GtkWidget* dialog = shown_titled("Find");
     if (!dialog) return false;
     GtkWidget* entry = find_widget(dialog, [](GtkWidget* w) { return GTK_IS_ENTRY(w); });
-    if (!usable(entry) || !gtk_widget_has_focus(entry)) return false;
-    x11::focus(x11::window_of(dialog));
+    if (!on_screen(entry) || !gtk_widget_has_focus(entry)) return false;
     type_text("word");
     return true;
   });
-  steps.push_back([] {
+  auto find_clicked = std::make_shared<bool>(false);
+  steps.push_back([=] {  // Find Next until the dialog goes
     GtkWidget* dialog = shown_titled("Find");
-    if (!dialog) return false;
+    if (!dialog) return *find_clicked;
     GtkWidget* entry = find_widget(dialog, [](GtkWidget* w) { return GTK_IS_ENTRY(w); });
-    if (g_strcmp0(gtk_entry_get_text(GTK_ENTRY(entry)), "word") != 0) return false;
+    if (g_strcmp0(gtk_entry_get_text(GTK_ENTRY(entry)), "word") != 0 || !settled()) return false;
     click_widget(find_widget(dialog, [](GtkWidget* w) {
       return GTK_IS_BUTTON(w) && g_strcmp0(gtk_button_get_label(GTK_BUTTON(w)), "Find Next") == 0;
     }));
-    return true;
+    *find_clicked = true;
+    return false;
   });
   steps.push_back([&] {
-    if (shown_titled("Find")) return false;
     GtkTextIter start, end;
     if (!gtk_text_buffer_get_selection_bounds(gtk_text_view_get_buffer(GTK_TEXT_VIEW(text_view())),
                                               &start, &end))
@@ -269,11 +308,14 @@ TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
     return true;
   });
   pick(steps, "_File", "_Print...");
-  steps.push_back([] {  // "Print to File", then Print
+  auto print_clicked = std::make_shared<bool>(false);
+  steps.push_back([=] {  // "Print to File", then Print until the dialog goes
     GtkWidget* dialog = shown_by_name("GtkPrintUnixDialog");
-    return dialog && hvxtest::gtk::print_to_file(dialog);
+    if (!dialog) return *print_clicked;
+    if (settled() && hvxtest::gtk::print_to_file(dialog)) *print_clicked = true;
+    return false;
   });
-  steps.push_back([&] { return !shown_by_name("GtkPrintUnixDialog") && !hvxtest::shell_output("ls " + folder + "/*.pdf 2>/dev/null").empty(); });
+  steps.push_back([&] { return !hvxtest::shell_output("ls " + folder + "/*.pdf 2>/dev/null").empty(); });
   pick(steps, "_Help", "_About Jotter");
   steps.push_back(answer(GTK_TYPE_MESSAGE_DIALOG, GTK_RESPONSE_OK));
   steps.push_back([] {  // close the window: unsaved text, so it asks first
@@ -281,12 +323,13 @@ TEST(Jotter, WritesSavesFindsPrintsAndCloses) {
     x11::request_close(x11::window_of(main_window()));
     return true;
   });
+  // The last answer ends the program's loop: no tick comes to see it done.
   steps.push_back(answer(GTK_TYPE_MESSAGE_DIALOG, 0));
-  const std::size_t total = steps.size();
+  const std::size_t before_last = steps.size() - 1;
 
   User user(std::move(steps));
   EXPECT_EQ(__halvex_program_start(), 0);
-  EXPECT_EQ(user.done(), total);
+  EXPECT_EQ(user.done(), before_last);
   EXPECT_EQ(saved_text, "hello world");
   EXPECT_EQ(text_after_new, "");
   EXPECT_EQ(selection_start, 9);

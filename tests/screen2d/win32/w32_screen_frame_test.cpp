@@ -76,6 +76,10 @@ void overlay_text() {
   FILLSCREEN(0);
   WriteText(0, 0, "WWWWMMMMHHHH");
 }
+void overlay_far_off_the_screen() {
+  FILLSCREEN(rgb(0, 255, 0));
+  WriteText(INT32_MAX, INT32_MAX, "WWWWMMMMHHHH");
+}
 void written_pixel() {
   FILLSCREEN(rgb(0, 0, 255));
   WritePixel(0, 0, rgb(255, 0, 0));
@@ -119,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"first_rectangle", rectangles_in_order, 15, 15, kRed},
                       FrameCase{"later_rectangle_on_top", rectangles_in_order, 40, 40, kBlue},
                       FrameCase{"overlay_colour", overlay_text, 0, 0, 0xE6E6E6},
+                      FrameCase{"overlay_far_off_the_screen", overlay_far_off_the_screen, 5, 20,
+                                kGreen},
                       FrameCase{"written_pixel", written_pixel, 0, 0, kRed},
                       FrameCase{"lockbuffer_clears", locked_buffer_clears, 0, 0, kGreen},
                       FrameCase{"circle", circle_on_the_screen, 100, 100, kGreen}),

@@ -52,6 +52,19 @@ TEST(Win32Sprites, BmpIsCopiedAsIs) {
   FreeSprite(sprite);
 }
 
+// A frame size larger than the image answers, and collides as, the image.
+TEST(Win32Sprites, AFrameLargerThanTheImageKeepsTheImageSize) {
+  TempImage file("hvx_large_frame.bmp", bmp_bytes(halves(16, 8, 0xFF0000, 0x00FF00)));
+  hvx_sprite* sprite = LoadSprite(file.path(), 200, 64, 1);
+  hvx_sprite* dot = CreateSprite(10, 10, 1);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(GetSpriteWidth(sprite), 16);
+  EXPECT_EQ(GetSpriteHeight(sprite), 8);
+  EXPECT_EQ(SpriteCollidedEx(sprite, 0, 0, 0, dot, 40, 0), 0);
+  FreeSprite(dot);
+  FreeSprite(sprite);
+}
+
 TEST(Win32Sprites, MaskedBmpLeavesItsKeyColourTransparent) {
   OpenScreen screen;
   TempImage file("hvx_mask.bmp", bmp_bytes(halves(16, 8, kMagenta, 0x00FF00)));

@@ -86,6 +86,18 @@ TEST_F(ControlCommand, RedockKeepsTheBarAtTheBottom) {
   EXPECT_EQ(bar.right, client.right);
 }
 
+// The line copy is not a command of this back end: whatever the size
+// operand, the receiving buffer keeps every byte.
+TEST_F(ControlCommand, LineCopyWritesNothingIntoTheBuffer) {
+  hvx_setcontroltext(window_, kEdit, "a line of text");
+  for (intptr_t size : {intptr_t{-1}, intptr_t{INT32_MIN}, intptr_t{0}, intptr_t{10}}) {
+    char buffer[300];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(CONTROLCMD(window_, kEdit, 11, 0, size, buffer), 0);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, '#')) << size;
+  }
+}
+
 TEST_F(ControlCommand, LimitTextOnAnEdit) {
   CONTROLCMD(window_, kEdit, 9, 5, 0, nullptr);
   EXPECT_EQ(SendMessageA(control(kEdit), EM_GETLIMITTEXT, 0, 0), 5);

@@ -101,6 +101,18 @@ TEST(Dialog, IsHiddenUntilShownAndGetsInitEachTime) {
   EXPECT_EQ(hvx_get_message(), 0);
 }
 
+// A template beyond any screen, away from the origin, still makes a dialog
+// that shows and closes.
+TEST(Dialog, TemplateOfTheLargestSizeShowsAndCloses) {
+  int32_t dialog = hvx_createdialog(0, 60, 60, INT32_MAX, INT32_MAX, 0, 0, "huge", nullptr);
+  ASSERT_GT(dialog, 0);
+  std::free(SHOWDIALOG(dialog));
+  HWND shown = native(dialog);
+  EXPECT_TRUE(IsWindowVisible(shown));
+  hvx_closedialog(dialog, 0);
+  EXPECT_FALSE(IsWindow(shown));
+}
+
 TEST(Dialog, ClosedByItsCloseButtonReturnsCancel) {
   handler_calls().clear();
   g_dialog = make_dialog(closes_itself_by_button);
