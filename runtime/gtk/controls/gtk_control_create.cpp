@@ -49,7 +49,7 @@ extern "C" {
 
 int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, int32_t y,
                     int32_t width, int32_t height, int32_t style, int32_t id) {
-  hvx_window_record* record = hvx_find_open_window(window);
+  hvx_window_record* record = hvx_find_live_window(window);
   if (!record || !toolkit_or_report("hvx_control")) return 0;
   GtkWidget* toplevel = toplevel_of(record);
   if (!toplevel) return 0;

@@ -1,10 +1,11 @@
-#include <halvex/controls.h>
-
+// CONTROLCMD on this back end: which kind of control a command reaches, and
+// the status bar and single-line edit commands.
 #include <algorithm>
 
-#include "win32/controls/w32_controls.h"
-#include <halvex/dialogs.h>
 #include "core/operand_rules.h"
+#include "core/window/backend.h"
+#include "win32/controls/w32_controls.h"
+#include "win32/controls/w32_edit_text.h"
 
 #include <commctrl.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int32_t kMaxParts = 32;
 
-enum : int32_t { kSetParts = 0, kSetPartText = 1, kRedock = 2, kLimitText = 9 };
+enum : int32_t { kSetParts = 0, kSetPartText = 1, kRedock = 2 };
 
 void set_parts(HWND bar, int32_t count, intptr_t edges_operand) {
   count = std::clamp(count, 1, kMaxParts);
@@ -30,15 +31,25 @@ const char* part_text(intptr_t value, const char* data) {
   return given ? given : "";
 }
 
-void status_bar_command(HWND bar, int32_t command, int32_t index, intptr_t value,
-                        const char* data) {
-  switch (command) {
+}  // namespace
+
+hvx_command_target hvx_backend_command_target(const hvx_control_record* control) {
+  auto* hwnd = static_cast<HWND>(control->platform);
+  if (hvx_w32_has_class(hwnd, STATUSCLASSNAMEA)) return {hvx_command_kind::status_bar, hwnd};
+  if (hvx_w32_is_multiline_edit(hwnd)) return {hvx_command_kind::text_view, hwnd};
+  if (hvx_w32_has_class(hwnd, "EDIT")) return {hvx_command_kind::single_line_edit, hwnd};
+  return {hvx_command_kind::other, hwnd};
+}
+
+intptr_t hvx_backend_status_bar_command(void* object, const hvx_control_command& c) {
+  auto* bar = static_cast<HWND>(object);
+  switch (c.command) {
     case kSetParts:
-      set_parts(bar, index, value);
+      set_parts(bar, c.index, c.value);
       break;
     case kSetPartText:
-      SendMessageA(bar, SB_SETTEXTA, static_cast<WPARAM>(index),
-                   reinterpret_cast<LPARAM>(part_text(value, data)));
+      SendMessageA(bar, SB_SETTEXTA, static_cast<WPARAM>(c.index),
+                   reinterpret_cast<LPARAM>(part_text(c.value, c.data)));
       break;
     case kRedock:
       SendMessageA(bar, WM_SIZE, SIZE_RESTORED, 0);
@@ -46,18 +57,12 @@ void status_bar_command(HWND bar, int32_t command, int32_t index, intptr_t value
     default:
       break;
   }
+  return 0;
 }
 
-}  // namespace
+// No control of this back end is a list view yet: never reached.
+intptr_t hvx_backend_list_view_command(void*, const hvx_control_command&) { return 0; }
 
-extern "C" intptr_t CONTROLCMD(int32_t window, intptr_t id, int32_t command, int32_t index,
-                               intptr_t value, char* data) {
-  hvx_control_record* control = hvx_find_live_control(window, hvx_operand_id(id));
-  if (!control) return 0;
-  auto* hwnd = static_cast<HWND>(control->platform);
-  if (hvx_w32_has_class(hwnd, STATUSCLASSNAMEA))
-    status_bar_command(hwnd, command, index, value, data);
-  else if (command == kLimitText)
-    SendMessageA(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(std::max(index, 0)), 0);
-  return 0;
+void hvx_backend_limit_text(void* edit, int32_t limit) {
+  SendMessageA(static_cast<HWND>(edit), EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
 }

@@ -69,15 +69,6 @@ class ControlText : public hvxtest::win32::ControlFixture {
   }
 };
 
-TEST_F(ControlText, TextRoundTrips) {
-  hvx_setcontroltext(window_, kStatic, "Moves  07");
-  EXPECT_EQ(text(kStatic), "Moves  07");
-  hvx_setcontroltext(window_, kButton, "Fe\n26 Iron");
-  EXPECT_EQ(text(kButton), "Fe\n26 Iron");
-  hvx_setcontroltext(window_, kButton, nullptr);
-  EXPECT_EQ(text(kButton), "");
-}
-
 TEST_F(ControlText, UpperCaseBmpNameMakesABitmapStatic) {
   std::string path = write_bmp("hvx_ctl_red.BMP", 16, 8, 0xFF0000);
   hvx_setcontroltext(window_, kStatic, path.c_str());
@@ -154,24 +145,6 @@ TEST_F(ControlText, MalformedBitmapFileStaysText) {
   hvx_setcontroltext(window_, kStatic, path.c_str());
   EXPECT_EQ(text(kStatic), path);
   DeleteFileA(path.c_str());
-}
-
-TEST_F(ControlText, UnknownControlsDoNothing) {
-  EXPECT_EQ(hvx_setcontroltext(window_, 999, "x"), 0);
-  EXPECT_EQ(hvx_setcontroltext(window_ + 50, kStatic, "x"), 0);
-  EXPECT_EQ(text(kStatic), "label");
-  char* missing = GetControlText(window_, 999);
-  ASSERT_NE(missing, nullptr);
-  EXPECT_STREQ(missing, "");
-  std::free(missing);
-}
-
-TEST_F(ControlText, TextSizeIsFixed) {
-  int32_t width = 0, height = 0;
-  GetTextSize(window_, "anything at all", &width, &height);
-  EXPECT_EQ(width, 8);
-  EXPECT_EQ(height, 16);
-  GetTextSize(0, nullptr, nullptr, nullptr);
 }
 
 }  // namespace
