@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 
+#include <halvex/program.h>
+#include <halvex/window.h>
+
 namespace hvxtest::desktop {
 
 inline constexpr uint32_t kNoPixel = 0xFFFFFFFFu;
@@ -23,6 +26,13 @@ void loop_for(int ms);
 
 // The window is on screen.
 bool shown(int32_t window);
+
+// Opens a plain window and runs the loop until it is on screen.
+inline int32_t open_shown_window(const char* title, hvx_handler handler = nullptr) {
+  int32_t window = hvx_openwindow(10, 10, 420, 260, 0, 0, title, handler);
+  loop_until([window] { return shown(window); });
+  return window;
+}
 
 // Runs the loop until the window is on screen and has the keyboard focus.
 bool focus(int32_t window);

@@ -8,21 +8,12 @@
 
 #include "core/operand_rules.h"
 #include "core/window/backend.h"
+#include "core/window/text_view_codes.h"
 #include "core/window/text_view_operands.h"
 
 namespace {
 
-constexpr int32_t kLimitText = 9;
 constexpr std::size_t kDefaultLineBuffer = 255;
-
-enum : int32_t {
-  kDeleteSelection = 1,
-  kGetLine = 11,
-  kLineCount = 12,
-  kSelect = 15,
-  kLineOfOffset = 20,
-  kLineStart = 187
-};
 
 // 0 and values that read as addresses stand for the default.
 bool is_size(intptr_t value) {
@@ -46,12 +37,12 @@ void select_range(void* view, const hvx_control_command& c) {
 
 intptr_t text_view_command(void* view, const hvx_control_command& c) {
   switch (c.command) {
-    case kDeleteSelection: hvx_backend_text_delete_selection(view); return 0;
-    case kGetLine: copy_line(view, c); return 0;
-    case kLineCount: return hvx_backend_text_line_count(view);
-    case kSelect: select_range(view, c); return 0;
-    case kLineOfOffset: return hvx_backend_text_line_of(view, std::max(c.index, 0));
-    case kLineStart: return hvx_backend_text_line_start(view, std::max(c.index, 0));
+    case HVX_TV_DELETE_SELECTION: hvx_backend_text_delete_selection(view); return 0;
+    case HVX_TV_GET_LINE: copy_line(view, c); return 0;
+    case HVX_TV_LINE_COUNT: return hvx_backend_text_line_count(view);
+    case HVX_TV_SELECT: select_range(view, c); return 0;
+    case HVX_TV_LINE_OF_OFFSET: return hvx_backend_text_line_of(view, std::max(c.index, 0));
+    case HVX_TV_LINE_START: return hvx_backend_text_line_start(view, std::max(c.index, 0));
     default: return 0;
   }
 }
@@ -62,7 +53,7 @@ intptr_t run(hvx_command_target target, const hvx_control_command& c) {
     case hvx_command_kind::list_view: return hvx_backend_list_view_command(target.object, c);
     case hvx_command_kind::text_view: return text_view_command(target.object, c);
     case hvx_command_kind::single_line_edit:
-      if (c.command == kLimitText) hvx_backend_limit_text(target.object, std::max(c.index, 0));
+      if (c.command == HVX_TV_LIMIT_TEXT) hvx_backend_limit_text(target.object, std::max(c.index, 0));
       return 0;
     default: return 0;
   }

@@ -22,11 +22,7 @@ using hvxtest::contract::commands::kWindows1252PartText;
 
 constexpr int32_t kBar = 17;
 
-int32_t open_window() {
-  int32_t window = hvx_openwindow(10, 10, 400, 200, 0, 0, "operands", nullptr);
-  EXPECT_TRUE(desktop::loop_until([window] { return desktop::shown(window); }));
-  return window;
-}
+int32_t open_window() { return desktop::open_shown_window("operands"); }
 
 // A bar whose first part shows "start".
 void add_bar(int32_t window, int32_t id) {

@@ -11,6 +11,7 @@
 #include <halvex/program.h>
 #include <halvex/window.h>
 
+#include "core/window/text_view_codes.h"
 #include "support/desktop.h"
 #include "support/handler_log.h"
 #include "support/taken_text.h"
@@ -28,20 +29,9 @@ constexpr int kReturn = 0x0D;
 // "last" at 19; 23 characters.
 constexpr char kLines[] = "first\nsecond line\n\nlast";
 
-enum : int32_t {
-  kDeleteSelection = 1,
-  kLimitText = 9,
-  kGetLine = 11,
-  kLineCount = 12,
-  kSelect = 15,
-  kLineOfOffset = 20,
-  kLineStart = 187
-};
 
 int32_t open_window(hvx_handler handler = nullptr) {
-  int32_t window = hvx_openwindow(10, 10, 420, 260, 0, 0, "text commands", handler);
-  EXPECT_TRUE(desktop::loop_until([window] { return desktop::shown(window); }));
-  return window;
+  return desktop::open_shown_window("text commands", handler);
 }
 
 std::string text_of(int32_t window, int32_t id) { return take(GetControlText(window, id)); }
@@ -53,7 +43,7 @@ intptr_t command(int32_t window, int32_t code, int32_t index, intptr_t value = 0
 
 // The selection, seen by deleting it.
 std::string without_selection(int32_t window) {
-  command(window, kDeleteSelection, 0);
+  command(window, HVX_TV_DELETE_SELECTION, 0);
   return text_of(window, kView);
 }
 
@@ -76,35 +66,35 @@ class TextView : public ::testing::TestWithParam<Kind> {
 };
 
 TEST_P(TextView, CountsAndLocatesLines) {
-  EXPECT_EQ(command(window_, kLineCount, 0), 4);
-  EXPECT_EQ(command(window_, kLineStart, 1), 6);
-  EXPECT_EQ(command(window_, kLineStart, 3), 19);
-  EXPECT_EQ(command(window_, kLineStart, -4), 0) << "a negative line counts as 0";
-  EXPECT_EQ(command(window_, kLineOfOffset, 12), 1);
-  EXPECT_EQ(command(window_, kLineOfOffset, 18), 2);
-  EXPECT_EQ(command(window_, kLineOfOffset, 20), 3);
-  EXPECT_EQ(command(window_, kLineOfOffset, -1), 0);
+  EXPECT_EQ(command(window_, HVX_TV_LINE_COUNT, 0), 4);
+  EXPECT_EQ(command(window_, HVX_TV_LINE_START, 1), 6);
+  EXPECT_EQ(command(window_, HVX_TV_LINE_START, 3), 19);
+  EXPECT_EQ(command(window_, HVX_TV_LINE_START, -4), 0) << "a negative line counts as 0";
+  EXPECT_EQ(command(window_, HVX_TV_LINE_OF_OFFSET, 12), 1);
+  EXPECT_EQ(command(window_, HVX_TV_LINE_OF_OFFSET, 18), 2);
+  EXPECT_EQ(command(window_, HVX_TV_LINE_OF_OFFSET, 20), 3);
+  EXPECT_EQ(command(window_, HVX_TV_LINE_OF_OFFSET, -1), 0);
   hvx_setcontroltext(window_, kView, "");
-  EXPECT_EQ(command(window_, kLineCount, 0), 1) << "an empty text is one line";
+  EXPECT_EQ(command(window_, HVX_TV_LINE_COUNT, 0), 1) << "an empty text is one line";
 }
 
 TEST_P(TextView, CopiesALineIntoABufferOfTheStatedSize) {
   char buffer[300];
   std::memset(buffer, '#', sizeof buffer);
-  command(window_, kGetLine, 1, 0, buffer);
+  command(window_, HVX_TV_GET_LINE, 1, 0, buffer);
   EXPECT_STREQ(buffer, "second line") << "size 0 is 255 bytes";
   std::memset(buffer, '#', sizeof buffer);
-  command(window_, kGetLine, 1, 5, buffer);
+  command(window_, HVX_TV_GET_LINE, 1, 5, buffer);
   EXPECT_STREQ(buffer, "seco");
   EXPECT_EQ(buffer[5], '#') << "nothing past the stated size";
-  command(window_, kGetLine, 2, 10, buffer);
+  command(window_, HVX_TV_GET_LINE, 2, 10, buffer);
   EXPECT_STREQ(buffer, "");
   for (int32_t outside : {-1, 4, 99}) {
     std::memset(buffer, '#', 10);
-    command(window_, kGetLine, outside, 10, buffer);
+    command(window_, HVX_TV_GET_LINE, outside, 10, buffer);
     EXPECT_STREQ(buffer, "") << "line " << outside;
   }
-  command(window_, kGetLine, 0, 10, nullptr);  // no buffer: nothing written
+  command(window_, HVX_TV_GET_LINE, 0, 10, nullptr);  // no buffer: nothing written
 }
 
 struct SelectCase {
@@ -129,7 +119,7 @@ TEST_P(Selection, CommandSelectsTheCharactersBetween) {
   const auto& [kind, c] = GetParam();
   int32_t window = open_window();
   hvx_control(window, kind.type, kLines, 10, 10, 300, 150, kind.style, kView);
-  command(window, kSelect, c.start, c.end);
+  command(window, HVX_TV_SELECT, c.start, c.end);
   EXPECT_EQ(without_selection(window), c.left);
 }
 
@@ -141,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(TextView, TypedKeysReplaceTheSelection) {
   ASSERT_TRUE(desktop::focus_control(window_, kView));
-  command(window_, kSelect, 6, 12);
+  command(window_, HVX_TV_SELECT, 6, 12);
   desktop::type("z");
   EXPECT_TRUE(desktop::loop_until([&] { return text_of(window_, kView) == "first\nz line\n\nlast"; }))
       << text_of(window_, kView);
@@ -155,7 +145,7 @@ TEST_P(TextView, ReturnBreaksALine) {
   desktop::type("cd");
   EXPECT_TRUE(desktop::loop_until([&] { return text_of(window_, kView) == "ab\ncd"; }))
       << text_of(window_, kView);
-  EXPECT_EQ(command(window_, kLineCount, 0), 2);
+  EXPECT_EQ(command(window_, HVX_TV_LINE_COUNT, 0), 2);
 }
 
 TEST_P(TextView, MessagesSelectAndLocateLines) {
@@ -186,7 +176,7 @@ TEST_P(TextView, MessagesReachTheViewThroughTheHandleTable) {
 }
 
 TEST_P(TextView, LengthLimitIsForSingleLineEditsOnly) {
-  EXPECT_EQ(command(window_, kLimitText, 3), 0);
+  EXPECT_EQ(command(window_, HVX_TV_LIMIT_TEXT, 3), 0);
   ASSERT_TRUE(desktop::focus_control(window_, kView));
   hvx_setcontroltext(window_, kView, "");
   desktop::type("abcde");
@@ -204,7 +194,7 @@ TEST(ReadOnlyView, TypingChangesNothingButTheDeleteCommandWorks) {
   desktop::type("xyz");
   desktop::loop_for(150);
   EXPECT_EQ(text_of(window, kView), kLines);
-  command(window, kSelect, 0, 6);
+  command(window, HVX_TV_SELECT, 0, 6);
   EXPECT_EQ(without_selection(window), "second line\n\nlast");
 }
 
@@ -220,12 +210,12 @@ TEST(SingleLineEdit, LengthLimitStopsTypedKeysUntilLifted) {
   int32_t window = open_window(hvxtest::recording_handler);
   hvx_control(window, 81, "", 10, 10, 200, 30, 0, kEdit);
   ASSERT_TRUE(desktop::focus_control(window, kEdit));
-  EXPECT_EQ(CONTROLCMD(window, kEdit, kLimitText, 2, 0, nullptr), 0);
+  EXPECT_EQ(CONTROLCMD(window, kEdit, HVX_TV_LIMIT_TEXT, 2, 0, nullptr), 0);
   desktop::type("abc");
   ASSERT_TRUE(desktop::loop_until([] { return changes_heard() >= 2; })) << "one per typed key";
   desktop::loop_for(100);
   EXPECT_EQ(text_of(window, kEdit), "ab");
-  CONTROLCMD(window, kEdit, kLimitText, -3, 0, nullptr);  // no limit
+  CONTROLCMD(window, kEdit, HVX_TV_LIMIT_TEXT, -3, 0, nullptr);  // no limit
   desktop::type("d");
   EXPECT_TRUE(desktop::loop_until([&] { return text_of(window, kEdit) == "abd"; }))
       << text_of(window, kEdit);
@@ -234,7 +224,7 @@ TEST(SingleLineEdit, LengthLimitStopsTypedKeysUntilLifted) {
 TEST(SingleLineEdit, TakesNoTextViewCommands) {
   int32_t window = open_window();
   hvx_control(window, 81, "one", 10, 10, 200, 30, 0, kEdit);
-  EXPECT_EQ(CONTROLCMD(window, kEdit, kLineCount, 0, 0, nullptr), 0);
+  EXPECT_EQ(CONTROLCMD(window, kEdit, HVX_TV_LINE_COUNT, 0, 0, nullptr), 0);
   EXPECT_EQ(hvx_gtk_sendmessage(window, 1211, 0, 0, kEdit), 0);
 }
 
@@ -243,15 +233,15 @@ TEST(BadInput, UnknownClosedAndOtherControlsAnswerZero) {
   int32_t keep = hvx_openwindow(10, 10, 100, 100, 0, 0, "other", nullptr);
   hvx_control(window, 10, kLines, 10, 10, 300, 150, 0, kView);
   hvx_control(window, 128, "Go", 10, 170, 80, 30, 0, 3);
-  EXPECT_EQ(CONTROLCMD(window + 50, kView, kLineCount, 0, 0, nullptr), 0);
-  EXPECT_EQ(CONTROLCMD(window, 555, kLineCount, 0, 0, nullptr), 0);
+  EXPECT_EQ(CONTROLCMD(window + 50, kView, HVX_TV_LINE_COUNT, 0, 0, nullptr), 0);
+  EXPECT_EQ(CONTROLCMD(window, 555, HVX_TV_LINE_COUNT, 0, 0, nullptr), 0);
   EXPECT_EQ(CONTROLCMD(window, kView, 12345, 1, 0, nullptr), 0);
-  EXPECT_EQ(CONTROLCMD(window, 3, kLineCount, 0, 0, nullptr), 0) << "a button";
+  EXPECT_EQ(CONTROLCMD(window, 3, HVX_TV_LINE_COUNT, 0, 0, nullptr), 0) << "a button";
   EXPECT_EQ(hvx_gtk_sendmessage(0, 1211, 1, 0, 0), 0);
   EXPECT_EQ(hvx_gtk_sendmessage(window, 1211, 1, 0, 555), 0);
   hvx_closewindow(window);
   desktop::loop_for(50);
-  EXPECT_EQ(CONTROLCMD(window, kView, kLineCount, 0, 0, nullptr), 0);
+  EXPECT_EQ(CONTROLCMD(window, kView, HVX_TV_LINE_COUNT, 0, 0, nullptr), 0);
   EXPECT_EQ(hvx_gtk_sendmessage(window, 1211, 1, 0, kView), 0);
   EXPECT_EQ(hvx_window_closed(keep), 0);
 }

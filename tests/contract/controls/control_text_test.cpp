@@ -25,11 +25,7 @@ using hvxtest::contract::controls::kWindows1252TextReadsBack;
 
 constexpr int kReturn = 0x0D;
 
-int32_t open_window() {
-  int32_t window = hvx_openwindow(10, 10, 420, 260, 0, 0, "control text", nullptr);
-  EXPECT_TRUE(desktop::loop_until([window] { return desktop::shown(window); }));
-  return window;
-}
+int32_t open_window() { return desktop::open_shown_window("control text"); }
 
 std::string text_of(int32_t window, int32_t id) { return take(GetControlText(window, id)); }
 
@@ -76,27 +72,31 @@ TEST(EditText, LargeTextReachesAMultiLineEdit) {
   EXPECT_EQ(text_of(window, 1), big);
 }
 
-TEST(EditText, TypedLinesReadBackWithLineFeeds) {
+struct TypedCase {
+  const char* name;
+  int32_t style;
+  const char* expected;
+};
+
+class TypedLines : public testing::TestWithParam<TypedCase> {};
+
+// Return between two typed words: a line feed in a multi-line edit (the
+// style jotter uses), nothing in a single-line one.
+TEST_P(TypedLines, ReadBackAsTyped) {
   int32_t window = open_window();
-  hvx_control(window, 81, "", 10, 10, 300, 150, 0x00200004, 1);
+  hvx_control(window, 81, "", 10, 10, 300, 150, GetParam().style, 1);
   ASSERT_TRUE(desktop::focus_control(window, 1));
   desktop::type("one");
   desktop::key_tap(kReturn);
   desktop::type("two");
-  EXPECT_TRUE(desktop::loop_until([&] { return text_of(window, 1) == "one\ntwo"; }))
+  EXPECT_TRUE(desktop::loop_until([&] { return text_of(window, 1) == GetParam().expected; }))
       << text_of(window, 1);
 }
 
-TEST(EditText, ReturnInASingleLineEditBreaksNoLine) {
-  int32_t window = open_window();
-  hvx_control(window, 81, "", 10, 10, 200, 30, 0, 1);
-  ASSERT_TRUE(desktop::focus_control(window, 1));
-  desktop::type("ab");
-  desktop::key_tap(kReturn);
-  desktop::type("c");
-  EXPECT_TRUE(desktop::loop_until([&] { return text_of(window, 1) == "abc"; }))
-      << text_of(window, 1);
-}
+INSTANTIATE_TEST_SUITE_P(Edits, TypedLines,
+                         testing::Values(TypedCase{"multi_line", 0x00200004, "one\ntwo"},
+                                         TypedCase{"single_line", 0, "onetwo"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextSize, IsAlwaysEightBySixteen) {
   int32_t width = 0, height = 0;
