@@ -48,6 +48,18 @@ void hvx_backend_set_caption(const hvx_window_record* record, const char* text);
 // The window's background colour; earlier drawings are erased with it.
 void hvx_backend_window_colour(const hvx_window_record* record, hvx_colour colour);
 
+// A control the program asks for, text never null.
+struct hvx_control_request {
+  int32_t type;
+  const char* text;
+  int32_t x, y, width, height;
+  int32_t style;
+  int32_t id;
+};
+// Makes, places and shows the native control in the window; null when it
+// cannot be made.
+void* hvx_backend_create_control(hvx_window_record* window, const hvx_control_request& request);
+
 // Per-control colours (0x00RRGGBB); a back end without them does nothing.
 void hvx_backend_control_colour(const hvx_control_record* control, uint32_t foreground,
                                 uint32_t background);

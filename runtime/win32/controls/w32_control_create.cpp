@@ -1,6 +1,7 @@
 #include <halvex/controls.h>
 
 #include "core/strings/line_ends.h"
+#include "core/window/backend.h"
 #include "core/window/control_kinds.h"
 #include "win32/controls/w32_controls.h"
 
@@ -67,7 +68,6 @@ HFONT font_for(const NativeKind& kind, const hvx_window_record* window) {
 
 // A text view's lines end in "\r\n".
 std::string initial_text(const NativeKind& kind, const char* text) {
-  if (!text) return "";
   return (kind.style & ES_MULTILINE) ? hvx_crlf_text(text) : std::string(text);
 }
 
@@ -81,22 +81,19 @@ void finish_control(HWND control, const NativeKind& kind, const hvx_window_recor
 
 }  // namespace
 
-extern "C" int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, int32_t y,
-                               int32_t width, int32_t height, int32_t style, int32_t id) {
-  hvx_window_record* record = hvx_find_live_window(window);
-  if (!record) return 0;
-  NativeKind kind = kind_for(type, style);
+void* hvx_backend_create_control(hvx_window_record* record, const hvx_control_request& r) {
+  NativeKind kind = kind_for(r.type, r.style);
+  int32_t x = r.x, y = r.y, width = r.width, height = r.height;
   if (kind.status_bar) {
     hvx_w32_init_bar_controls();
     x = y = width = height = 0;  // the bar docks itself
   }
-  HWND control = CreateWindowExA(0, kind.window_class, initial_text(kind, text).c_str(), kind.style, x, y, width,
-                                 height, hvx_w32_hwnd(record),
-                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(id)),
+  HWND control = CreateWindowExA(0, kind.window_class, initial_text(kind, r.text).c_str(),
+                                 kind.style, x, y, width, height, hvx_w32_hwnd(record),
+                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(r.id)),
                                  GetModuleHandleA(nullptr), nullptr);
-  if (!control) return 0;
+  if (!control) return nullptr;
   if (kind.status_bar) SendMessageA(control, WM_SIZE, SIZE_RESTORED, 0);
   finish_control(control, kind, record);
-  hvx_register_control(window, id, control);
-  return id;
+  return control;
 }

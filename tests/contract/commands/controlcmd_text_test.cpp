@@ -198,21 +198,14 @@ TEST(ReadOnlyView, TypingChangesNothingButTheDeleteCommandWorks) {
   EXPECT_EQ(without_selection(window), "second line\n\nlast");
 }
 
-// How many change notifications the edit sent the handler.
-int changes_heard() {
-  int count = 0;
-  for (const hvxtest::HandlerCall& call : hvxtest::handler_calls())
-    count += call.message == HVX_MSG_COMMAND && call.control_id == kEdit && call.notify_code == 0x300;
-  return count;
-}
-
 TEST(SingleLineEdit, LengthLimitStopsTypedKeysUntilLifted) {
   int32_t window = open_window(hvxtest::recording_handler);
   hvx_control(window, 81, "", 10, 10, 200, 30, 0, kEdit);
   ASSERT_TRUE(desktop::focus_control(window, kEdit));
   EXPECT_EQ(CONTROLCMD(window, kEdit, HVX_TV_LIMIT_TEXT, 2, 0, nullptr), 0);
   desktop::type("abc");
-  ASSERT_TRUE(desktop::loop_until([] { return changes_heard() >= 2; })) << "one per typed key";
+  ASSERT_TRUE(desktop::loop_until([] { return hvxtest::calls_with(HVX_MSG_COMMAND, kEdit, 0x300) >= 2; }))
+      << "one per typed key";
   desktop::loop_for(100);
   EXPECT_EQ(text_of(window, kEdit), "ab");
   CONTROLCMD(window, kEdit, HVX_TV_LIMIT_TEXT, -3, 0, nullptr);  // no limit

@@ -13,6 +13,7 @@
 
 #include "contract/controls/differences.h"
 #include "support/desktop.h"
+#include "support/handler_log.h"
 #include "support/taken_text.h"
 
 namespace {
@@ -76,14 +77,16 @@ struct TypedCase {
   const char* name;
   int32_t style;
   const char* expected;
+  bool notifies;  // each change reaches the handler as 273 with code 0x300
 };
 
 class TypedLines : public testing::TestWithParam<TypedCase> {};
 
 // Return between two typed words: a line feed in a multi-line edit (the
-// style jotter uses), nothing in a single-line one.
+// style jotter uses), nothing in a single-line one. Only the single-line
+// edit tells the handler of its changes.
 TEST_P(TypedLines, ReadBackAsTyped) {
-  int32_t window = open_window();
+  int32_t window = desktop::open_shown_window("typed", hvxtest::recording_handler);
   hvx_control(window, 81, "", 10, 10, 300, 150, GetParam().style, 1);
   ASSERT_TRUE(desktop::focus_control(window, 1));
   desktop::type("one");
@@ -91,11 +94,13 @@ TEST_P(TypedLines, ReadBackAsTyped) {
   desktop::type("two");
   EXPECT_TRUE(desktop::loop_until([&] { return text_of(window, 1) == GetParam().expected; }))
       << text_of(window, 1);
+  EXPECT_EQ(hvxtest::calls_with(HVX_MSG_COMMAND, 1, 0x300) > 0, GetParam().notifies);
+  EXPECT_EQ(hvxtest::calls_with(HVX_MSG_COMMAND) == 0, !GetParam().notifies) << "no other call";
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, TypedLines,
-                         testing::Values(TypedCase{"multi_line", 0x00200004, "one\ntwo"},
-                                         TypedCase{"single_line", 0, "onetwo"}),
+                         testing::Values(TypedCase{"multi_line", 0x00200004, "one\ntwo", false},
+                                         TypedCase{"single_line", 0, "onetwo", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextSize, IsAlwaysEightBySixteen) {
