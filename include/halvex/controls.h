@@ -49,7 +49,8 @@ void setsize(int32_t window, int32_t x, int32_t y, int32_t width, int32_t height
 int32_t ENABLECONTROL(int32_t window, int32_t id, int32_t enable);
 int32_t EnableControl(int32_t window, int32_t id, int32_t enable);
 
-/* Text. GetControlText returns a heap copy the caller frees; "" if none. */
+/* Text. GetControlText returns a heap copy the caller frees; "" if none.
+   Multi-line edits and rich edits give and take lines ending in "\n". */
 int32_t hvx_setcontroltext(int32_t window, int32_t id, const char* text);
 char* GetControlText(int32_t window, int32_t id);
 void GetTextSize(int32_t window, const char* text, int32_t* width, int32_t* height);
@@ -96,7 +97,9 @@ int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char
    Receiving buffers cannot be checked: 255 bytes for command 6 and the size
    operand of command 11 (0 meaning 255, a negative size nothing at all)
    are the contract; nothing is written past them and texts are cut on
-   UTF-8 character boundaries. Windows: status bars and command 9 only. */
+   UTF-8 character boundaries. Windows: status bars, rich and multi-line
+   edits (offsets and lines of the text with "\n" line ends, texts in the
+   system code page) and command 9; no list views. */
 intptr_t CONTROLCMD(int32_t window, intptr_t id, int32_t command, int32_t index, intptr_t value,
                     char* data);
 void hvx_controlcmd(void);

@@ -5,8 +5,13 @@
 // the screen's own pixels under Wine), so a contract case is written once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+
+#include <halvex/program.h>
+#include <halvex/window.h>
 
 namespace hvxtest::desktop {
 
@@ -22,8 +27,19 @@ void loop_for(int ms);
 // The window is on screen.
 bool shown(int32_t window);
 
+// Opens a plain window and runs the loop until it is on screen.
+inline int32_t open_shown_window(const char* title, hvx_handler handler = nullptr) {
+  int32_t window = hvx_openwindow(10, 10, 420, 260, 0, 0, title, handler);
+  loop_until([window] { return shown(window); });
+  return window;
+}
+
 // Runs the loop until the window is on screen and has the keyboard focus.
 bool focus(int32_t window);
+
+// The window has the keyboard focus, and within it the control, as the
+// program gives it (SETFOCUS).
+bool focus_control(int32_t window, int32_t id);
 
 // A real click of button 1 at client coordinates of the window.
 void click(int32_t window, int x, int y);
@@ -46,5 +62,25 @@ bool shows(int32_t window, int x, int y, uint32_t expected, int timeout_ms = 500
 
 // The close request a user makes from the window's frame.
 void request_close(int32_t window);
+
+// The text a status bar control shows in one pane, or "<none>".
+std::string status_text(int32_t window, int32_t id, int pane);
+
+// Two pages of memory, the first readable and writable, the second not: for
+// operands that must not be read past their end.
+class PageEdge {
+ public:
+  PageEdge();
+  ~PageEdge();
+  PageEdge(const PageEdge&) = delete;
+  PageEdge& operator=(const PageEdge&) = delete;
+  // The address `back` bytes before the unreadable page.
+  char* before_end(std::size_t back) const { return unreadable() - back; }
+  char* unreadable() const { return base_ + size_; }
+
+ private:
+  std::size_t size_;
+  char* base_;
+};
 
 }  // namespace hvxtest::desktop

@@ -1,6 +1,13 @@
 #include "support/desktop.h"
 
 #include <X11/keysym.h>
+#include <gtk/gtk.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <halvex/controls.h>
 
 #include "support/gtk_session.h"
 #include "support/x11_display.h"
@@ -42,6 +49,18 @@ bool shown(int32_t window) { return gtk::viewable(window); }
 
 bool focus(int32_t window) { return gtk::focus_window(window); }
 
+bool focus_control(int32_t window, int32_t id) {
+  auto* control = static_cast<GtkWidget*>(GetControlWidget(window, id));
+  if (!GTK_IS_WIDGET(control) || !focus(window)) return false;
+  std::free(SETFOCUS(window, id));
+  return loop_until([control] {
+    GtkWidget* top = gtk_widget_get_toplevel(control);
+    GtkWidget* focused = GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    return focused && gtk_widget_get_mapped(focused) &&
+           (focused == control || gtk_widget_is_ancestor(focused, control));
+  });
+}
+
 void click(int32_t window, int x, int y) { x11::click(client_window(window), x, y); }
 
 void key_down(int vk) { x11::key_down(keysym_of(vk)); }
@@ -54,5 +73,22 @@ uint32_t pixel(int32_t window, int x, int y) {
 }
 
 void request_close(int32_t window) { x11::request_close(client_window(window)); }
+
+std::string status_text(int32_t window, int32_t id, int pane) {
+  auto* bar = static_cast<GtkWidget*>(GetControlWidget(window, id));
+  if (!GTK_IS_CONTAINER(bar)) return "<none>";
+  GList* children = gtk_container_get_children(GTK_CONTAINER(bar));
+  gpointer label = g_list_nth_data(children, static_cast<guint>(pane));
+  g_list_free(children);
+  return GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "<none>";
+}
+
+PageEdge::PageEdge() : size_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
+  void* block = mmap(nullptr, 2 * size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  base_ = static_cast<char*>(block);
+  mprotect(base_ + size_, size_, PROT_NONE);
+}
+
+PageEdge::~PageEdge() { munmap(base_, 2 * size_); }
 
 }  // namespace hvxtest::desktop

@@ -2,6 +2,12 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <halvex/controls.h>
+
+#include <cstdlib>
+
 #include <halvex/program.h>
 
 #include "support/win32_input.h"
@@ -41,6 +47,13 @@ bool focus(int32_t window) {
   return loop_until([hwnd] { return GetForegroundWindow() == hwnd; });
 }
 
+bool focus_control(int32_t window, int32_t id) {
+  auto* control = static_cast<HWND>(GetControlWidget(window, id));
+  if (!IsWindow(control) || !focus(window)) return false;
+  std::free(SETFOCUS(window, id));
+  return loop_until([control] { return GetFocus() == control; });
+}
+
 void click(int32_t window, int x, int y) {
   if (HWND hwnd = native(window)) win32::click(hwnd, x, y);
 }
@@ -61,5 +74,21 @@ uint32_t pixel(int32_t window, int x, int y) {
 void request_close(int32_t window) {
   if (HWND hwnd = native(window)) PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
+
+std::string status_text(int32_t window, int32_t id, int pane) {
+  auto* bar = static_cast<HWND>(GetControlWidget(window, id));
+  if (!IsWindow(bar)) return "<none>";
+  char text[512] = "";
+  SendMessageA(bar, SB_GETTEXTA, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+PageEdge::PageEdge() : size_(4096) {
+  base_ = static_cast<char*>(VirtualAlloc(nullptr, 2 * size_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+  DWORD old;
+  VirtualProtect(base_ + size_, size_, PAGE_NOACCESS, &old);
+}
+
+PageEdge::~PageEdge() { VirtualFree(base_, 0, MEM_RELEASE); }
 
 }  // namespace hvxtest::desktop

@@ -6,6 +6,7 @@
 // toolkit object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include <halvex/canvas.h>
@@ -47,11 +48,69 @@ void hvx_backend_set_caption(const hvx_window_record* record, const char* text);
 // The window's background colour; earlier drawings are erased with it.
 void hvx_backend_window_colour(const hvx_window_record* record, hvx_colour colour);
 
+// A control the program asks for, text never null.
+struct hvx_control_request {
+  int32_t type;
+  const char* text;
+  int32_t x, y, width, height;
+  int32_t style;
+  int32_t id;
+};
+// Makes, places and shows the native control in the window; null when it
+// cannot be made.
+void* hvx_backend_create_control(hvx_window_record* window, const hvx_control_request& request);
+
 // Per-control colours (0x00RRGGBB); a back end without them does nothing.
 void hvx_backend_control_colour(const hvx_control_record* control, uint32_t foreground,
                                 uint32_t background);
 // Enables or disables the control; the result is what the entry point returns.
 int32_t hvx_backend_enable_control(const hvx_control_record* control, int32_t enable);
+
+// Control commands. The kind of control a command reaches and the toolkit
+// object its commands go to (the inner text view of an edit-like control).
+enum class hvx_command_kind { other, status_bar, list_view, text_view, single_line_edit };
+struct hvx_command_target {
+  hvx_command_kind kind;
+  void* object;
+};
+hvx_command_target hvx_backend_command_target(const hvx_control_record* control);
+
+struct hvx_control_command {
+  int32_t command;
+  int32_t index;
+  intptr_t value;
+  char* data;
+};
+intptr_t hvx_backend_status_bar_command(void* bar, const hvx_control_command& command);
+intptr_t hvx_backend_list_view_command(void* list, const hvx_control_command& command);
+// At most `limit` characters may be typed; 0: no limit.
+void hvx_backend_limit_text(void* edit, int32_t limit);
+
+// Text views (rich and multi-line edits, text pages). Offsets count
+// characters and a line end as one character; lines are the text's own,
+// not the wrapped rows on screen. The core clamps every operand first.
+int32_t hvx_backend_text_length(void* view);
+int32_t hvx_backend_text_line_count(void* view);
+// Copies line `line` (in range) without its line end into data: at most
+// size - 1 bytes cut on a character boundary, the rest zeroed.
+void hvx_backend_text_copy_line(void* view, int32_t line, char* data, std::size_t size);
+int32_t hvx_backend_text_line_of(void* view, int32_t offset);
+// The offset of the line's start; a line past the last starts at the end.
+int32_t hvx_backend_text_line_start(void* view, int32_t line);
+// Selects low .. high (0 <= low <= high <= length) with the cursor at low.
+void hvx_backend_text_select(void* view, int32_t low, int32_t high);
+// Deletes the selection, also in a read-only view.
+void hvx_backend_text_delete_selection(void* view);
+
+// Text-view messages: the view a message goes to (a control when id is not
+// 0, else an object of the handle table), or null.
+void* hvx_backend_message_text_view(intptr_t target, int32_t id);
+void hvx_backend_text_redraw(void* view);
+// Stores the view's event mask; returns the previous one (0 at first).
+intptr_t hvx_backend_swap_event_mask(void* view, intptr_t mask);
+int32_t hvx_backend_text_first_visible_line(void* view);
+// How far the view is scrolled down, in pixels.
+int32_t hvx_backend_text_scroll_position(void* view);
 
 // Dialogs. A new dialog's window is open and registered; the back end
 // makes it a dialog of the template size (0 when none) and hides it.

@@ -17,7 +17,11 @@ hvx_control_record* hvx_find_control(int32_t window, int32_t id) {
 
 hvx_control_record* hvx_find_live_control(int32_t window, int32_t id) {
   hvx_control_record* record = hvx_find_control(window, id);
-  return (record && record->platform) ? record : nullptr;
+  if (!record || !record->platform) return nullptr;
+  // A closed window's controls are gone even where the system leaves their
+  // native handles behind as stale numbers.
+  if (record->window != 0 && hvx_window_closed(record->window)) return nullptr;
+  return record;
 }
 
 hvx_control_record* hvx_find_control_by_platform(const void* platform) {

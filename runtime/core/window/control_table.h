@@ -21,7 +21,8 @@ struct hvx_control_record {
 
 // First record in registration order with this window and id.
 hvx_control_record* hvx_find_control(int32_t window, int32_t id);
-// The same when that record still has its toolkit object, else null.
+// The same when that record still has its toolkit object and its window
+// is not closed, else null: the one rule every control call keeps.
 hvx_control_record* hvx_find_live_control(int32_t window, int32_t id);
 hvx_control_record* hvx_find_control_by_platform(const void* platform);
 

@@ -1,9 +1,8 @@
-// CONTROLCMD: finds the control, decides its kind and runs the command.
-#include <halvex/controls.h>
-
+// CONTROLCMD on this back end: which kind of control a command reaches, and
+// the list and single-line edit commands.
 #include <algorithm>
 
-#include "core/operand_rules.h"
+#include "core/window/backend.h"
 #include "gtk/controls/gtk_control.h"
 #include "gtk/commands/gtk_controlcmd.h"
 #include "gtk/commands/gtk_listview.h"
@@ -11,7 +10,6 @@
 namespace {
 
 constexpr char kStatusBar[] = "hvx-statusbar";
-constexpr int32_t kLimitText = 9;
 
 GtkTextView* text_view_or_null(gpointer widget) {
   return GTK_IS_TEXT_VIEW(widget) ? GTK_TEXT_VIEW(widget) : nullptr;
@@ -26,26 +24,25 @@ GtkTextView* find_text_view(GtkWidget* widget) {
              : nullptr;
 }
 
-intptr_t run(GtkWidget* widget, const hvx_gtk_command& c) {
-  if (hvx_gtk_data_int(widget, kStatusBar)) return hvx_gtk_status_bar_command(widget, c);
-  if (GtkTextView* lines = hvx_gtk_find_line_list(widget)) return hvx_gtk_text_list_command(lines, c);
-  if (GtkTreeView* tree = hvx_gtk_find_tree_view(widget)) return hvx_gtk_tree_list_command(tree, c);
-  if (GtkTextView* text = find_text_view(widget)) return hvx_gtk_text_view_command(text, c);
-  if (c.command == kLimitText && GTK_IS_ENTRY(widget))
-    gtk_entry_set_max_length(GTK_ENTRY(widget), std::max(c.index, 0));
-  return 0;
-}
-
 }  // namespace
 
-extern "C" {
-
-intptr_t CONTROLCMD(int32_t window, intptr_t id, int32_t command, int32_t index, intptr_t value,
-                    char* data) {
-  GtkWidget* widget = hvx_gtk_control_widget(window, hvx_operand_id(id));
-  return widget ? run(widget, hvx_gtk_command{command, index, value, data}) : 0;
+hvx_command_target hvx_backend_command_target(const hvx_control_record* control) {
+  if (!GTK_IS_WIDGET(control->platform)) return {hvx_command_kind::other, nullptr};
+  GtkWidget* widget = GTK_WIDGET(control->platform);
+  if (hvx_gtk_data_int(widget, kStatusBar)) return {hvx_command_kind::status_bar, widget};
+  if (hvx_gtk_find_line_list(widget) || hvx_gtk_find_tree_view(widget))
+    return {hvx_command_kind::list_view, widget};
+  if (GtkTextView* text = find_text_view(widget)) return {hvx_command_kind::text_view, text};
+  if (GTK_IS_ENTRY(widget)) return {hvx_command_kind::single_line_edit, widget};
+  return {hvx_command_kind::other, widget};
 }
 
-void hvx_controlcmd(void) {}
+intptr_t hvx_backend_list_view_command(void* list, const hvx_control_command& c) {
+  GtkWidget* widget = GTK_WIDGET(list);
+  if (GtkTextView* lines = hvx_gtk_find_line_list(widget)) return hvx_gtk_text_list_command(lines, c);
+  return hvx_gtk_tree_list_command(hvx_gtk_find_tree_view(widget), c);
+}
 
-}  // extern "C"
+void hvx_backend_limit_text(void* edit, int32_t limit) {
+  gtk_entry_set_max_length(GTK_ENTRY(edit), limit);
+}

@@ -1,5 +1,4 @@
-// CONTROLCMD on this back end: the operands of one command and the command
-// sets of each control kind.
+// CONTROLCMD on this back end: text operands and receiving buffers.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -7,14 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/window/backend.h"
 #include "gtk/window/gtk_text.h"
 
-struct hvx_gtk_command {
-  int32_t command;
-  int32_t index;
-  intptr_t value;
-  char* data;
-};
+using hvx_gtk_command = hvx_control_command;
 
 // The command's text operand as UTF-8: `value` when it reads as a text,
 // else `data`, else "".
@@ -32,9 +27,3 @@ void hvx_gtk_copy_out(char* data, std::size_t size, const char* text);
 // character boundary.
 std::size_t hvx_gtk_utf8_cut(const char* text, std::size_t length, std::size_t limit);
 
-intptr_t hvx_gtk_status_bar_command(GtkWidget* bar, const hvx_gtk_command& c);
-intptr_t hvx_gtk_text_view_command(GtkTextView* view, const hvx_gtk_command& c);
-
-// Text-view helpers shared with the text-view messages.
-void hvx_gtk_select_offsets(GtkTextBuffer* buffer, int first, int second);
-int hvx_gtk_line_start_offset(GtkTextBuffer* buffer, int line);

@@ -54,8 +54,9 @@ void set_pane_text(GtkWidget* bar, const hvx_gtk_command& c) {
 
 }  // namespace
 
-intptr_t hvx_gtk_status_bar_command(GtkWidget* bar, const hvx_gtk_command& c) {
-  if (!GTK_IS_BOX(bar)) return 0;
+intptr_t hvx_backend_status_bar_command(void* object, const hvx_control_command& c) {
+  if (!GTK_IS_BOX(object)) return 0;
+  GtkWidget* bar = GTK_WIDGET(object);
   switch (c.command) {
     case kSetPanes: set_panes(bar, c.index, c.value); break;
     case kSetPaneText: set_pane_text(bar, c); break;

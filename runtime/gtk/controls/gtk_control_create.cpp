@@ -1,9 +1,10 @@
-// Creating controls: hvx_control and CreateControl.
+// Creating controls: the native half of hvx_control, and CreateControl.
 #include <cstdio>
 
 #include <halvex/controls.h>
 #include <halvex/program.h>
 
+#include "core/window/backend.h"
 #include "core/window/control_kinds.h"
 #include "core/program_state.h"
 #include "core/window/window_table.h"
@@ -45,32 +46,29 @@ GtkWidget* toplevel_of(const hvx_window_record* record) {
 
 }  // namespace
 
-extern "C" {
-
-int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, int32_t y,
-                    int32_t width, int32_t height, int32_t style, int32_t id) {
-  hvx_window_record* record = hvx_find_open_window(window);
-  if (!record || !toolkit_or_report("hvx_control")) return 0;
+void* hvx_backend_create_control(hvx_window_record* record, const hvx_control_request& r) {
+  if (!toolkit_or_report("hvx_control")) return nullptr;
   GtkWidget* toplevel = toplevel_of(record);
-  if (!toplevel) return 0;
+  if (!toplevel) return nullptr;
   pump_now_and_then();
-  hvx_gtk_text utf8(text);
-  GtkWidget* widget = hvx_gtk_build_control(type, utf8.c_str(), style, id);
-  if (!widget) return 0;
-  int kind = hvx_control_kind(type);
+  hvx_gtk_text utf8(r.text);
+  GtkWidget* widget = hvx_gtk_build_control(r.type, utf8.c_str(), r.style, r.id);
+  if (!widget) return nullptr;
+  int kind = hvx_control_kind(r.type);
   if (kind != HVX_CTL_STATUSBAR || !hvx_gtk_pack_status_bar(toplevel, widget)) {
     hvx_gtk_placement placement{kind,
-                                hvx_gtk_clamp_coord(x),
-                                hvx_gtk_clamp_coord(y),
-                                hvx_gtk_clamp_coord(width),
-                                hvx_gtk_clamp_coord(height),
-                                is_value_static(kind, style, utf8.c_str(), width, height)};
+                                hvx_gtk_clamp_coord(r.x),
+                                hvx_gtk_clamp_coord(r.y),
+                                hvx_gtk_clamp_coord(r.width),
+                                hvx_gtk_clamp_coord(r.height),
+                                is_value_static(kind, r.style, utf8.c_str(), r.width, r.height)};
     hvx_gtk_place_control(toplevel, widget, placement);
   }
   gtk_widget_show_all(widget);
-  hvx_gtk_register_control(window, id, widget);
-  return id;
+  return widget;
 }
+
+extern "C" {
 
 void* CreateControl(int32_t type, const char* text, int32_t, int32_t, int32_t, int32_t,
                     int32_t style, int32_t id) {

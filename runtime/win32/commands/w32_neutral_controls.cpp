@@ -30,7 +30,6 @@ void* CreateControl(int32_t, const char*, int32_t, int32_t, int32_t, int32_t, in
 void hvx_gtk_pack_child(int32_t, void*, int32_t, int32_t, int32_t, int32_t) {}
 void setsize(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 
-void hvx_controlcmd(void) {}
 void AddString(int32_t, int32_t, const char*) {}
 void SetSelected(int32_t, int32_t, int32_t) {}
 void SetState(int32_t, int32_t, int32_t) {}
@@ -45,8 +44,6 @@ void GETSCROLLRANGE(int32_t, int32_t, int32_t* minimum, int32_t* maximum) {
   store(minimum, 0);
   store(maximum, 0);
 }
-
-intptr_t hvx_gtk_sendmessage(intptr_t, int32_t, intptr_t, intptr_t, int32_t) { return 0; }
 
 void hvx_gtk_set_pgident(void*, int32_t) {}
 void hvx_gtk_notebook_set_page_tab(void*, void*, const char*, void (*)(void*, void*), void*) {}

@@ -1,19 +1,29 @@
 #include <halvex/controls.h>
 
+#include "core/strings/line_ends.h"
+#include "core/window/backend.h"
 #include "core/window/control_kinds.h"
 #include "win32/controls/w32_controls.h"
 
 #include <commctrl.h>
+
+#include <string>
 
 namespace {
 
 constexpr DWORD kChildVisible = WS_CHILD | WS_VISIBLE;  // 0x50000000
 constexpr int32_t kStaticBitmap = SS_BITMAP;           // 0xE in the low four bits
 
+constexpr DWORD kEditFrame = kChildVisible | WS_BORDER | WS_TABSTOP;
+// Lines as a text view has them: Return breaks a line, the view follows the
+// cursor down and the vertical bar is always there.
+constexpr DWORD kTextLines = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
+
 struct NativeKind {
   const char* window_class;
   DWORD style;
-  bool status_bar;
+  bool status_bar = false;
+  bool monospace = false;
 };
 
 DWORD static_style(int32_t style) {
@@ -23,45 +33,67 @@ DWORD static_style(int32_t style) {
   return native;
 }
 
+// A multi-line edit wraps its lines as the GTK one does.
+DWORD edit_style(int32_t style) {
+  return (style & HVX_ES_MULTILINE) ? kEditFrame | kTextLines : kEditFrame;
+}
+
+// A rich edit is a monospace text view that does not wrap.
+DWORD rich_edit_style(int32_t style) {
+  DWORD native = kEditFrame | kTextLines | ES_AUTOHSCROLL | WS_HSCROLL;
+  return (style & HVX_RE_READONLY) ? native | ES_READONLY : native;
+}
+
 NativeKind kind_for(int32_t type, int32_t style) {
   switch (hvx_control_kind(type)) {
     case HVX_CTL_STATUSBAR:
       return {STATUSCLASSNAMEA, kChildVisible, true};
     case HVX_CTL_BUTTON:
-      return {"BUTTON", kChildVisible | WS_TABSTOP | ((style & BS_BITMAP) ? BS_BITMAP : 0), false};
+      return {"BUTTON", kChildVisible | WS_TABSTOP | ((style & BS_BITMAP) ? BS_BITMAP : 0)};
     case HVX_CTL_EDIT:
-      return {"EDIT", kChildVisible | WS_BORDER | WS_TABSTOP, false};
+      return {"EDIT", edit_style(style)};
+    case HVX_CTL_RICHEDIT:
+      return {"EDIT", rich_edit_style(style), false, true};
     case HVX_CTL_STATIC:
-      return {"STATIC", static_style(style), false};
+      return {"STATIC", static_style(style)};
     default:
-      return {"STATIC", kChildVisible, false};
+      return {"STATIC", kChildVisible};
   }
 }
 
+HFONT font_for(const NativeKind& kind, const hvx_window_record* window) {
+  return kind.monospace ? static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT))
+                        : hvx_w32_control_font(window);
+}
+
+// A text view's lines end in "\r\n".
+std::string initial_text(const NativeKind& kind, const char* text) {
+  return (kind.style & ES_MULTILINE) ? hvx_crlf_text(text) : std::string(text);
+}
+
 // Sends the control its font and puts it above its siblings.
-void finish_control(HWND control, const hvx_window_record* window) {
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(hvx_w32_control_font(window)), TRUE);
+void finish_control(HWND control, const NativeKind& kind, const hvx_window_record* window) {
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(kind, window)), TRUE);
+  // Text views hold as much as the program puts in, as GTK's do.
+  if (kind.style & ES_MULTILINE) SendMessageA(control, EM_SETLIMITTEXT, 0, 0);
   SetWindowPos(control, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 }  // namespace
 
-extern "C" int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, int32_t y,
-                               int32_t width, int32_t height, int32_t style, int32_t id) {
-  hvx_window_record* record = hvx_find_live_window(window);
-  if (!record) return 0;
-  NativeKind kind = kind_for(type, style);
+void* hvx_backend_create_control(hvx_window_record* record, const hvx_control_request& r) {
+  NativeKind kind = kind_for(r.type, r.style);
+  int32_t x = r.x, y = r.y, width = r.width, height = r.height;
   if (kind.status_bar) {
     hvx_w32_init_bar_controls();
     x = y = width = height = 0;  // the bar docks itself
   }
-  HWND control = CreateWindowExA(0, kind.window_class, text ? text : "", kind.style, x, y, width,
-                                 height, hvx_w32_hwnd(record),
-                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(id)),
+  HWND control = CreateWindowExA(0, kind.window_class, initial_text(kind, r.text).c_str(),
+                                 kind.style, x, y, width, height, hvx_w32_hwnd(record),
+                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(r.id)),
                                  GetModuleHandleA(nullptr), nullptr);
-  if (!control) return 0;
+  if (!control) return nullptr;
   if (kind.status_bar) SendMessageA(control, WM_SIZE, SIZE_RESTORED, 0);
-  finish_control(control, record);
-  hvx_register_control(window, id, control);
-  return id;
+  finish_control(control, kind, record);
+  return control;
 }

@@ -1,10 +1,13 @@
 #include <halvex/controls.h>
 
+#include "core/strings/line_ends.h"
 #include "win32/controls/w32_control_bitmap.h"
 #include "win32/controls/w32_controls.h"
+#include "win32/controls/w32_edit_text.h"
 #include "win32/window/w32_new_text.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -14,6 +17,12 @@ void allow_line_breaks(HWND control, const char* text) {
   if (!std::strchr(text, '\n') || !hvx_w32_has_class(control, "BUTTON")) return;
   LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
   if (!(style & BS_MULTILINE)) SetWindowLongPtrA(control, GWL_STYLE, style | BS_MULTILINE);
+}
+
+// What the program reads: a multi-line edit's lines end in "\n".
+std::string program_text(HWND control) {
+  std::string text = hvx_w32_window_text(control);
+  return hvx_w32_is_multiline_edit(control) ? hvx_lf_text(text) : text;
 }
 
 }  // namespace
@@ -26,6 +35,7 @@ int32_t hvx_setcontroltext(int32_t window, int32_t id, const char* text) {
   if (!text) text = "";
   if (hvx_w32_names_bitmap(text) && hvx_w32_show_bitmap(control, text)) return 1;
   auto* hwnd = static_cast<HWND>(control->platform);
+  if (hvx_w32_is_multiline_edit(hwnd)) return SetWindowTextA(hwnd, hvx_crlf_text(text).c_str());
   allow_line_breaks(hwnd, text);
   return SetWindowTextA(hwnd, text);
 }
@@ -33,11 +43,10 @@ int32_t hvx_setcontroltext(int32_t window, int32_t id, const char* text) {
 char* GetControlText(int32_t window, int32_t id) {
   hvx_control_record* control = hvx_find_live_control(window, id);
   if (!control) return hvx_w32_new_empty_text();
-  auto* hwnd = static_cast<HWND>(control->platform);
-  int length = GetWindowTextLengthA(hwnd);
-  char* text = hvx_w32_new_text(static_cast<size_t>(length));
-  if (text) GetWindowTextA(hwnd, text, length + 1);
-  return text;
+  std::string text = program_text(static_cast<HWND>(control->platform));
+  char* copy = hvx_w32_new_text(text.size());
+  if (copy) std::memcpy(copy, text.data(), text.size());
+  return copy;
 }
 
 }  // extern "C"

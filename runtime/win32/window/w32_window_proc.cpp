@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "win32/draw/w32_canvas.h"
 #include "win32/controls/w32_child_controls.h"
+#include "win32/controls/w32_edit_text.h"
 #include "win32/window/w32_window_state.h"
 
 namespace {
@@ -42,6 +43,8 @@ void on_close(const hvx_window_record* record, HWND window) {
 
 // Controls send a notification code or their own window; menus send neither.
 void on_command(const hvx_window_record* record, WPARAM wparam, LPARAM lparam) {
+  // Text views (multi-line edits) tell the program nothing, as on GTK.
+  if (lparam != 0 && hvx_w32_is_multiline_edit(reinterpret_cast<HWND>(lparam))) return;
   int32_t notify = HIWORD(wparam);
   if (notify != 0 || lparam != 0) {
     CONTROLID = LOWORD(wparam);

@@ -1,7 +1,6 @@
-// Text-view and edit commands and the accessors, worked with real keys and
-// clicks on the X server.
+// The UTF-8 cut of copied text-view lines, and the accessors worked with
+// real clicks on the X server.
 #include <gtest/gtest.h>
-#include <X11/keysym.h>
 
 #include <cstring>
 #include <string>
@@ -15,51 +14,9 @@ using hvxtest::ControlWindow;
 using hvxtest::count_heard;
 using hvxtest::gtk::loop_for;
 using hvxtest::gtk::loop_until;
-namespace x11 = hvxtest::x11;
 
 constexpr int32_t kRich = 40;
 constexpr int32_t kEdit = 41;
-
-std::string text_of(int32_t window, int32_t id) {
-  char* text = GetControlText(window, id);
-  std::string copy = text;
-  free(text);
-  return copy;
-}
-
-TEST(TextViewCommands, SelectionIsReplacedByTypedKeys) {
-  ControlWindow window;
-  hvx_control(window.handle, 10, "abcdefgh", 10, 10, 300, 120, 0, kRich);
-  ASSERT_TRUE(window.show());
-  ASSERT_TRUE(hvxtest::gtk::focus_window(window.handle));
-  window.click(kRich);
-  GtkWidget* view = hvx_gtk_edit_inner(window.widget(kRich));
-  ASSERT_TRUE(loop_until([&] { return gtk_widget_has_focus(view); }));
-  hvxtest::gtk::loop_for(50);  // the click's release places the cursor too
-  CONTROLCMD(window.handle, kRich, 15, 5, 2, nullptr);
-  x11::key_tap(XK_z);
-  ASSERT_TRUE(loop_until([&] { return text_of(window.handle, kRich) == "abzfgh"; }))
-      << text_of(window.handle, kRich);
-}
-
-TEST(TextViewCommands, LinesOffsetsAndCopies) {
-  ControlWindow window;
-  const char* text = "first line\n0123456789012345678901234567890\nlast";
-  hvx_control(window.handle, 10, text, 10, 10, 300, 120, 0, kRich);
-  EXPECT_EQ(CONTROLCMD(window.handle, kRich, 12, 0, 0, nullptr), 3);
-  char buffer[16];
-  std::memset(buffer, '#', sizeof buffer);
-  CONTROLCMD(window.handle, kRich, 11, 1, 10, buffer);
-  EXPECT_STREQ(buffer, "012345678");
-  EXPECT_EQ(buffer[10], '#') << "nothing past the stated size";
-  CONTROLCMD(window.handle, kRich, 11, 7, 10, buffer);
-  EXPECT_STREQ(buffer, "");
-  EXPECT_EQ(CONTROLCMD(window.handle, kRich, 187, 1, 0, nullptr), 11);
-  EXPECT_EQ(CONTROLCMD(window.handle, kRich, 187, -4, 0, nullptr), 0);
-  EXPECT_EQ(CONTROLCMD(window.handle, kRich, 20, 12, 0, nullptr), 1);
-  EXPECT_EQ(CONTROLCMD(window.handle, kRich, 20, -1, 0, nullptr), 0);
-  EXPECT_EQ(CONTROLCMD(window.handle, kRich, 9, 3, 0, nullptr), 0);  // not an edit
-}
 
 TEST(TextViewCommands, CopiesCutOnCharacterBoundaries) {
   ControlWindow window;
@@ -67,24 +24,6 @@ TEST(TextViewCommands, CopiesCutOnCharacterBoundaries) {
   char buffer[6];
   CONTROLCMD(window.handle, kRich, 11, 0, 6, buffer);
   EXPECT_STREQ(buffer, "\xc3\xa9\xc3\xa9");
-}
-
-TEST(EditCommands, LengthLimitStopsTypedKeysUntilLifted) {
-  hvxtest::heard().clear();
-  ControlWindow window;
-  hvx_control(window.handle, 81, "", 10, 10, 200, 36, 0, kEdit);
-  ASSERT_TRUE(window.show());
-  ASSERT_TRUE(hvxtest::gtk::focus_window(window.handle));
-  window.click(kEdit);
-  ASSERT_TRUE(loop_until([&] { return gtk_widget_has_focus(window.widget(kEdit)); }));
-  CONTROLCMD(window.handle, kEdit, 9, 2, 0, nullptr);
-  for (KeySym key : {XK_a, XK_b, XK_c}) x11::key_tap(key);
-  ASSERT_TRUE(loop_until([&] { return count_heard(HVX_MSG_COMMAND, kEdit, 0x300) >= 2; }));
-  loop_for(100);
-  EXPECT_EQ(text_of(window.handle, kEdit), "ab");
-  CONTROLCMD(window.handle, kEdit, 9, -3, 0, nullptr);
-  x11::key_tap(XK_d);
-  ASSERT_TRUE(loop_until([&] { return text_of(window.handle, kEdit) == "abd"; }));
 }
 
 TEST(Accessors, ProgramChangesStaySilentWhereClicksNotify) {
@@ -134,28 +73,6 @@ TEST(Accessors, MissingAndOtherKindsAnswerNeutrally) {
   free(empty);
   EXPECT_EQ(CONTROLCMD(window.handle + 50, kEdit, 9, 1, 0, nullptr), 0);
   EXPECT_EQ(CONTROLCMD(window.handle, kEdit, 12345, 1, 0, nullptr), 0);
-}
-
-TEST(SendMessage, TextViewMessagesByWindowAndByHandle) {
-  ControlWindow window;
-  hvx_control(window.handle, 10, "one\ntwo\nthree", 10, 10, 300, 120, 0, kRich);
-  ASSERT_TRUE(window.show());
-  ASSERT_TRUE(window.laid_out(kRich));
-  EXPECT_EQ(hvx_gtk_sendmessage(window.handle, 1211, 2, 0, kRich), 8);
-  EXPECT_EQ(hvx_gtk_sendmessage(window.handle, 1093, 1, 0x41, kRich), 0);
-  EXPECT_EQ(hvx_gtk_sendmessage(window.handle, 1093, 0, 0x99, kRich), 0x41);
-  EXPECT_EQ(hvx_gtk_sendmessage(window.handle, 1093, 0, 0, kRich), 0);
-  hvx_gtk_sendmessage(window.handle, 1025, 6, 4, kRich);
-  GtkTextView* view = GTK_TEXT_VIEW(hvx_gtk_edit_inner(window.widget(kRich)));
-  GtkTextIter start, end;
-  ASSERT_TRUE(gtk_text_buffer_get_selection_bounds(gtk_text_view_get_buffer(view), &start, &end));
-  EXPECT_EQ(gtk_text_iter_get_offset(&start), 4);
-  EXPECT_EQ(gtk_text_iter_get_offset(&end), 6);
-  int32_t handle = hvx_hwnd_register(view);
-  EXPECT_EQ(hvx_gtk_sendmessage(handle, 1211, 1, 0, 0), 4);
-  EXPECT_EQ(hvx_gtk_sendmessage(handle, 1230, 0, 0, 0), 0);
-  EXPECT_EQ(hvx_gtk_sendmessage(handle, 4242, 1, 0, 0), 0);
-  EXPECT_EQ(hvx_gtk_sendmessage(4095, 1211, 1, 0, 0), 0);
 }
 
 }  // namespace

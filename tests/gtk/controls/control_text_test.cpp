@@ -56,35 +56,12 @@ void write_bytes(const char* path, const char* bytes) {
   std::fclose(file);
 }
 
-struct TextCase {
-  const char* name;
-  int32_t type, style;
-  const char* text;
-  const char* expected;
-};
-
-class TextRoundTrip : public testing::TestWithParam<TextCase> {};
-
-TEST_P(TextRoundTrip, ReadsBackWhatWasSet) {
-  const TextCase& c = GetParam();
+TEST(TextRoundTrip, TreeListGivesNothing) {
   ControlWindow window;
-  ASSERT_EQ(hvx_control(window.handle, c.type, "", 10, 10, 200, 60, c.style, 1), 1);
-  hvx_setcontroltext(window.handle, 1, c.text);
-  EXPECT_EQ(text_of(window.handle, 1), c.expected);
+  ASSERT_EQ(hvx_control(window.handle, 11, "", 10, 10, 200, 60, 0, 1), 1);
+  hvx_setcontroltext(window.handle, 1, "rows");
+  EXPECT_EQ(text_of(window.handle, 1), "");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TextRoundTrip,
-    testing::Values(TextCase{"entry", 81, 0, "typed", "typed"},
-                    TextCase{"multiline", 81, 4, "one\ntwo", "one\ntwo"},
-                    TextCase{"rich_edit", 10, 0, "rich", "rich"},
-                    TextCase{"label", 130, 0, "A & B", "A & B"},
-                    TextCase{"label_null_text", 130, 0, nullptr, ""},
-                    TextCase{"latin1_made_utf8", 130, 0, "caf\xe9", "caf\xc3\xa9"},
-                    TextCase{"txt_name_is_text", 130, 0, "notes.txt", "notes.txt"},
-                    TextCase{"button_gives_nothing", 128, 0, "Go", ""},
-                    TextCase{"tree_list_gives_nothing", 11, 0, "rows", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CreationText, LabelsDropAmpersandsAndButtonsMarkMnemonics) {
   ControlWindow window;
@@ -112,14 +89,6 @@ TEST(EntryText, SettingItsOwnTextLeavesTheCursor) {
   gtk_editable_set_position(entry, 2);
   hvx_setcontroltext(window.handle, 1, "hello");
   EXPECT_EQ(gtk_editable_get_position(entry), 2);
-}
-
-TEST(EntryText, LargeTextReachesATextView) {
-  ControlWindow window;
-  hvx_control(window.handle, 81, "", 10, 10, 200, 100, 4, 1);
-  std::string big(20000, 'q');
-  hvx_setcontroltext(window.handle, 1, big.c_str());
-  EXPECT_EQ(text_of(window.handle, 1), big);
 }
 
 TEST(ButtonText, ShortCaptionsTurnLargeAndBoldAndStaySo) {
@@ -194,14 +163,6 @@ TEST(ImageStatic, LoadsOnlyNamesWithAnExtension) {
   hvx_control(window.handle, 130, "png", 10, 60, 40, 40, 0xE, 2);
   EXPECT_EQ(gtk_image_get_storage_type(GTK_IMAGE(window.widget(1))), GTK_IMAGE_PIXBUF);
   EXPECT_EQ(gtk_image_get_storage_type(GTK_IMAGE(window.widget(2))), GTK_IMAGE_EMPTY);
-}
-
-TEST(TextSize, IsAlwaysEightBySixteen) {
-  int32_t width = 0, height = 0;
-  GetTextSize(99, "anything at all", &width, &height);
-  EXPECT_EQ(width, 8);
-  EXPECT_EQ(height, 16);
-  GetTextSize(0, nullptr, nullptr, nullptr);
 }
 
 // The widget's computed font.
@@ -343,42 +304,6 @@ TEST(Colours, EditTakesTextCaretAndBackground) {
   EXPECT_NEAR(caret->green, 10 / 255.0, 0.01);
   gdk_rgba_free(caret);
   EXPECT_TRUE(gtk_text_view_get_cursor_visible(GTK_TEXT_VIEW(view)));
-}
-
-// Calls on windows and controls that do not exist.
-void every_call(int32_t window, int32_t id) {
-  EXPECT_EQ(hvx_control(window, 128, "x", 0, 0, 10, 10, 0, id), 0);
-  hvx_setcontroltext(window, id, "text");
-  hvx_setcontroltext(window, id, "/tmp/none.png");
-  hvx_setcontrolcolor(window, id, 0xFF, 0xFF00);
-  SETFONT(window, "Sans", 12, 700, 1, id);
-  SETFONT(window, "Sans", 12, 700, 1, 0);
-  setsize(window, 1, 1, 10, 10, id);
-  ENABLECONTROL(window, id, 0);
-  hvx_gtk_pack_child(window, nullptr, 0, 0, 1, 1);
-  EXPECT_EQ(text_of(window, id), "");
-}
-
-TEST(BadInput, UnknownWindowsAndIdsDoNothing) {
-  ControlWindow window;
-  every_call(9999, 1);
-  every_call(0, 0);
-  every_call(-3, 1);
-  hvx_setcontroltext(window.handle, 77, "no such control");
-  EXPECT_EQ(text_of(window.handle, 77), "");
-  EXPECT_EQ(CreateControl(-1, nullptr, 0, 0, 0, 0, 0, 1) != nullptr, true);
-}
-
-TEST(BadInput, ClosedWindowsControlsAreLeftAlone) {
-  ControlWindow window;
-  int32_t keep = hvx_openwindow(10, 10, 100, 100, 0, 0, "other", nullptr);
-  hvx_control(window.handle, 130, "label", 10, 10, 100, 20, 0, 1);
-  hvx_control(window.handle, 81, "entry", 10, 40, 100, 36, 0, 2);
-  hvx_closewindow(window.handle);
-  hvxtest::gtk::loop_for(50);
-  every_call(window.handle, 1);
-  every_call(window.handle, 2);
-  EXPECT_EQ(hvx_window_closed(keep), 0);
 }
 
 }  // namespace

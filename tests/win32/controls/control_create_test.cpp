@@ -80,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"BitmapStatic", 130, 0xE, "STATIC", 0x5000000E},
                       KindCase{"Button", 128, 0, "BUTTON", 0x50010000},
                       KindCase{"BitmapButton", 80, 0x80, "BUTTON", 0x50010080},
-                      KindCase{"EditNeverMultiLine", 129, 0x4, "EDIT", 0x50810000},
+                      // Multi-line: ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL.
+                      KindCase{"MultiLineEdit", 129, 0x4, "EDIT", 0x50A11044},
+                      // A rich edit does not wrap: ES_AUTOHSCROLL | WS_HSCROLL besides.
+                      KindCase{"RichEdit", 10, 0, "EDIT", 0x50B110C4},
+                      KindCase{"ReadOnlyRichEdit", 136, 0x08000000, "EDIT", 0x50B118C4},
                       KindCase{"Edit", 81, 0, "EDIT", 0x50810000},
                       KindCase{"ComboIsPlainStatic", 84, 0, "STATIC", 0x50000000}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });

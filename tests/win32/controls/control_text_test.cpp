@@ -69,13 +69,42 @@ class ControlText : public hvxtest::win32::ControlFixture {
   }
 };
 
-TEST_F(ControlText, TextRoundTrips) {
-  hvx_setcontroltext(window_, kStatic, "Moves  07");
-  EXPECT_EQ(text(kStatic), "Moves  07");
-  hvx_setcontroltext(window_, kButton, "Fe\n26 Iron");
-  EXPECT_EQ(text(kButton), "Fe\n26 Iron");
-  hvx_setcontroltext(window_, kButton, nullptr);
-  EXPECT_EQ(text(kButton), "");
+// The edit holds "\r\n" line ends, so it shows the program's lines as rows;
+// a rich edit shows them in the fixed-pitch font.
+TEST_F(ControlText, MultiLineEditsHoldNativeLineEnds) {
+  constexpr int32_t kLines = 14, kRich = 15;
+  ASSERT_EQ(hvx_control(window_, 129, "a\nb", 150, 10, 200, 80, 4, kLines), kLines);
+  ASSERT_EQ(hvx_control(window_, 136, "", 150, 100, 200, 80, 0, kRich), kRich);
+  char native[32] = "";
+  GetWindowTextA(control(kLines), native, sizeof native);
+  EXPECT_STREQ(native, "a\r\nb") << "the creation text too";
+  hvx_setcontroltext(window_, kRich, "one\ntwo\r\nthree\n");
+  GetWindowTextA(control(kRich), native, sizeof native);
+  EXPECT_STREQ(native, "one\r\ntwo\r\nthree\r\n");
+  EXPECT_EQ(SendMessageA(control(kRich), EM_GETLINECOUNT, 0, 0), 4);
+  EXPECT_EQ(text(kRich), "one\ntwo\nthree\n");
+  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageA(control(kRich), WM_GETFONT, 0, 0)),
+            GetStockObject(ANSI_FIXED_FONT));
+}
+
+// Command 15 selects through EM_SETSEL in the edit's own offsets, the caret
+// at the start as on GTK.
+TEST_F(ControlText, SelectionCommandSetsTheNativeSelection) {
+  constexpr int32_t kLines = 14;
+  ASSERT_EQ(hvx_control(window_, 129, "ab\ncd\nef", 150, 10, 200, 80, 4, kLines), kLines);
+  CONTROLCMD(window_, kLines, 15, 7, 4, nullptr);
+  DWORD start = 0, end = 0;
+  SendMessageA(control(kLines), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 5u) << "after \"ab\\r\\nc\"";
+  EXPECT_EQ(end, 9u);
+  SetFocus(control(kLines));  // the caret shows only with the focus
+  CONTROLCMD(window_, kLines, 15, 7, 4, nullptr);
+  POINT caret{};
+  ASSERT_TRUE(GetCaretPos(&caret));
+  LRESULT at = SendMessageA(control(kLines), EM_POSFROMCHAR, 5, 0);
+  EXPECT_EQ(caret.x, static_cast<short>(LOWORD(at)));
+  EXPECT_EQ(caret.y, static_cast<short>(HIWORD(at)));
 }
 
 TEST_F(ControlText, UpperCaseBmpNameMakesABitmapStatic) {
@@ -154,24 +183,6 @@ TEST_F(ControlText, MalformedBitmapFileStaysText) {
   hvx_setcontroltext(window_, kStatic, path.c_str());
   EXPECT_EQ(text(kStatic), path);
   DeleteFileA(path.c_str());
-}
-
-TEST_F(ControlText, UnknownControlsDoNothing) {
-  EXPECT_EQ(hvx_setcontroltext(window_, 999, "x"), 0);
-  EXPECT_EQ(hvx_setcontroltext(window_ + 50, kStatic, "x"), 0);
-  EXPECT_EQ(text(kStatic), "label");
-  char* missing = GetControlText(window_, 999);
-  ASSERT_NE(missing, nullptr);
-  EXPECT_STREQ(missing, "");
-  std::free(missing);
-}
-
-TEST_F(ControlText, TextSizeIsFixed) {
-  int32_t width = 0, height = 0;
-  GetTextSize(window_, "anything at all", &width, &height);
-  EXPECT_EQ(width, 8);
-  EXPECT_EQ(height, 16);
-  GetTextSize(0, nullptr, nullptr, nullptr);
 }
 
 }  // namespace
