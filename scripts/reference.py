@@ -186,8 +186,20 @@ def parse_doc(lines):
             doc["param"][current[1]] += " " + line
         else:
             doc[current[0]] += " " + line
-    doc["summary"] = " ".join(doc["summary"]).strip()
+    doc["summary"] = join_lines(doc["summary"])
     return doc
+
+
+def join_lines(lines):
+    """Lines as one paragraph, except that a line opening with "- " starts a
+    list item of its own."""
+    text = ""
+    for line in lines:
+        if line.startswith("- "):
+            text += ("\n\n" if text and "\n- " not in "\n" + text else "\n") + line
+        else:
+            text += (" " if text else "") + line
+    return text.strip()
 
 
 def split_params(text):
@@ -269,8 +281,8 @@ def read_header(path, header, default_page, entries, sections):
             while "*/" not in comment[-1]:
                 comment.append(lines[i].strip())
                 i += 1
-            text = " ".join(c.lstrip("/*").rstrip("*/").strip(" *") for c in comment)
-            text = " ".join(text.split())
+            text = join_lines([" ".join(c.lstrip("/").rstrip("/").strip(" *").split())
+                               for c in comment])
             if first_comment:
                 sections.append((page, "intro", header, text))
                 first_comment = False
@@ -354,7 +366,7 @@ def render_entry(entry):
     out.append("```")
     out.append("")
     summary = doc["summary"]
-    if entry.note:
+    if entry.note and not summary:
         summary = (summary + " " + entry.note[0].upper() + entry.note[1:] +
                    ("" if entry.note.endswith(".") else "."))
     out.append(summary.strip())
@@ -400,7 +412,7 @@ def render_page(slug, title, entries, sections):
         if kind == "intro":
             out += [f"## `<{header}>`", "", text, ""]
         elif kind == "note":
-            out += [f"> {text}", ""]
+            out += [("> " + line).rstrip() for line in text.split("\n")] + [""]
         else:
             out += render_entry(entries[text])
     index = ", ".join(f"[`{n}`](#{anchor(n)})" for n in names)
