@@ -13,8 +13,7 @@ just above it:
 
 Arguments without an @param take their meaning from the table of common
 names below. @example gives the call's arguments (or, with a `;`, whole
-statements); without it the call is written with each argument's usual
-value. Plain `/* */` comments are notes on the declarations that follow and
+statements). Plain `/* */` comments are notes on the declarations that follow and
 appear as paragraphs. A `/// @page <name>` line on its own moves the
 declarations after it to another page.
 
@@ -128,26 +127,7 @@ COMMON_ARGUMENTS = {
     "...": "the values of the format's items, in order",
 }
 
-# The usual value of an argument in a generated example, by name, then by type.
-EXAMPLE_BY_NAME = {
-    "window": "win", "parent": "0", "handle": "win", "dialog": "dlg", "id": "10",
-    "control_id": "0", "x": "10", "y": "20", "left": "100", "top": "100",
-    "width": "320", "height": "200", "colour": "RGB(255, 0, 0)", "fill": "RGB(0, 0, 255)",
-    "outline": "RGB(0, 0, 0)", "text": '"Hello"', "title": '"Hello"', "path": '"data.txt"',
-    "handler": "on_event", "sprite": "ship", "mesh": "&box", "camera": "&cam",
-    "light": "&lamp", "scene": "&world", "landscape": "&land", "screen": "&scr",
-    "file": "f", "list": "list", "position": "node", "data": "item", "notebook": "book",
-    "page": "page", "widget": "widget", "buffer": "buffer", "length": "sizeof buffer",
-    "count": "3", "index": "0", "enable": "1", "flag": "1", "ms": "100",
-    "interval_ms": "40", "radians": "0.5", "degrees": "45.0f", "prompt": '"Name? "',
-    "format": '"%d\\n"', "free_data": "0", "name": '"scores"',
-}
-EXAMPLE_BY_TYPE = [
-    (r"^(const )?char\*$", '"text"'), (r"^double$", "1.0"), (r"^float$", "1.0f"),
-    (r"\*$", "NULL"), (r".", "0"),
-]
-
-TAGS = ("param", "return", "bad", "differs", "example", "page")
+TAGS = ("param", "return", "bad", "differs", "example")
 DECLARATION_START = re.compile(r"^(extern\s|const\s|void|int|uint|char|float|double|intptr_t|"
                                r"size_t|hvx_|wchar_t)")
 
@@ -159,15 +139,13 @@ class Entry:
         self.page = page
         self.signatures = {}  # build ("both", "linux", "windows") -> declaration
         self.doc = None       # parsed /// block
-        self.note = ""        # a trailing comment on the declaration
         self.params = []      # (type, name) of the first signature
         self.result = "void"
         self.variable = False
 
 
 def parse_doc(lines):
-    doc = {"summary": [], "param": {}, "return": "", "bad": "", "differs": "", "example": "",
-           "page": ""}
+    doc = {"summary": [], "param": {}, "return": "", "bad": "", "differs": "", "example": ""}
     current = None
     for line in lines:
         match = re.match(r"@(\w+)\s*(.*)", line)
@@ -242,13 +220,31 @@ def parse_declaration(text):
     return name, " ".join(result.split()).replace(" *", "*") + ("[]" if array else ""), [], True
 
 
+def build_of(conditions):
+    """The build the innermost _WIN32 condition selects, else both."""
+    builds = [c for c in conditions if c]
+    return builds[-1] if builds else "both"
+
+
+def skip_block(lines, i, line):
+    """Past the last line of a multi-line enum or function-pointer typedef
+    that starts at line i - 1."""
+    if line.startswith("enum"):
+        while not lines[i - 1].strip().startswith("}"):
+            i += 1
+    elif line.startswith("typedef") and "(" in line and not line.endswith(";"):
+        while not lines[i - 1].strip().endswith(";"):
+            i += 1
+    return i
+
+
 def read_header(path, header, default_page, entries, sections):
-    """Adds the header's declarations to entries and its notes to sections,
-    both keyed in reading order."""
+    """Adds the header's declarations to entries and its comments to
+    sections (its first comment as the intro, the others as notes), in
+    reading order."""
     page = default_page
-    build = ["both"]
-    conditions = []  # per open #if: its build or None
-    doc_lines, note, pending = [], [], None
+    conditions = []  # per open #if: the build it selects, or None
+    doc_lines = []
     lines = open(path, encoding="utf-8").read().split("\n")
     first_comment = True
     i = 0
@@ -266,15 +262,13 @@ def read_header(path, header, default_page, entries, sections):
                 conditions[-1] = "linux" if conditions[-1] == "windows" else "windows"
             elif directive[0] == "#endif":
                 conditions.pop()
-            current = [c for c in conditions if c]
-            build = [current[-1] if current else "both"]
             continue
         if line.startswith("///"):
             text = line[3:].strip()
             if text.startswith("@page"):
                 page = text.split()[1]
-                continue
-            doc_lines.append(text)
+            else:
+                doc_lines.append(text)
             continue
         if line.startswith("/*"):
             comment = [line]
@@ -283,30 +277,19 @@ def read_header(path, header, default_page, entries, sections):
                 i += 1
             text = join_lines([" ".join(c.lstrip("/").rstrip("/").strip(" *").split())
                                for c in comment])
-            if first_comment:
-                sections.append((page, "intro", header, text))
-                first_comment = False
-            else:
-                sections.append((page, "note", header, text))
+            sections.append((page, "intro" if first_comment else "note", header, text))
+            first_comment = False
             continue
-        if not line or line.startswith("//") or line.startswith("typedef") or \
-                line.startswith("enum") or line.startswith("}") or line.startswith("extern \"C\"") \
-                or not DECLARATION_START.match(line) or line.startswith("extern \"C\""):
-            if line.startswith("typedef") and "(" in line and not line.endswith(";"):
-                while not lines[i - 1].strip().endswith(";"):
-                    i += 1
-            if line.startswith("enum"):
-                while not lines[i - 1].strip().startswith("}"):
-                    i += 1
+        if not DECLARATION_START.match(line) or line.startswith(("typedef", "extern \"C\"")):
+            i = skip_block(lines, i, line)
             if not line:
                 doc_lines = []
             continue
         declaration = line
-        while not declaration.rstrip().endswith(";") and ";" not in declaration:
+        while ";" not in declaration:
             declaration += " " + lines[i].strip()
             i += 1
-        declaration, _, trailing = declaration.partition(";")
-        trailing = trailing.strip()
+        declaration = declaration.partition(";")[0]
         name, result, params, variable = parse_declaration(declaration + ";")
         entry = entries.get(name)
         if entry is None:
@@ -314,9 +297,7 @@ def read_header(path, header, default_page, entries, sections):
             entry.result, entry.params, entry.variable = result, params, variable
             entries[name] = entry
             sections.append((page, "entry", header, name))
-        entry.signatures[build[0]] = " ".join(declaration.split()) + ";"
-        if trailing.startswith("/*"):
-            entry.note = trailing.strip("/* ").strip()
+        entry.signatures[build_of(conditions)] = " ".join(declaration.split()) + ";"
         if doc_lines:
             entry.doc = parse_doc(doc_lines)
         doc_lines = []
@@ -331,27 +312,13 @@ def collect():
     return entries, sections
 
 
-def example_value(ptype, pname):
-    if pname in EXAMPLE_BY_NAME:
-        return EXAMPLE_BY_NAME[pname]
-    for pattern, value in EXAMPLE_BY_TYPE:
-        if re.search(pattern, ptype):
-            return value
-    return "0"
-
-
 def example(entry, doc):
-    given = doc["example"] if doc else ""
-    if ";" in given:
+    """The call with the example's arguments, or its statements as given."""
+    given = doc["example"]
+    if ";" in given or entry.variable:
         return given.replace("; ", ";\n").strip()
-    if entry.variable:
-        return given or f"int32_t seen = {entry.name};"
-    args = given if given else ", ".join(example_value(t, n) for t, n in entry.params
-                                         if n != "...")
-    call = f"{entry.name}({args});"
-    if entry.result == "void":
-        return call
-    return f"{entry.result} result = {call}"
+    call = f"{entry.name}({given});"
+    return call if entry.result == "void" else f"{entry.result} result = {call}"
 
 
 def render_entry(entry):
@@ -365,17 +332,12 @@ def render_entry(entry):
             out.append(f"/* {label} */ " + entry.signatures[build])
     out.append("```")
     out.append("")
-    summary = doc["summary"]
-    if entry.note and not summary:
-        summary = (summary + " " + entry.note[0].upper() + entry.note[1:] +
-                   ("" if entry.note.endswith(".") else "."))
-    out.append(summary.strip())
+    out.append(doc["summary"])
     out.append("")
-    params = [(t, n) for t, n in entry.params]
-    if params:
+    if entry.params:
         out.append("| Argument | Type | Meaning |")
         out.append("|---|---|---|")
-        for ptype, pname in params:
+        for ptype, pname in entry.params:
             meaning = doc["param"].get(pname) or COMMON_ARGUMENTS.get(pname, "")
             out.append(f"| `{pname}` | `{ptype}` | {meaning} |")
         out.append("")
@@ -424,7 +386,7 @@ def anchor(name):
     return re.sub(r"[^a-z0-9_\- ]", "", name.lower()).replace(" ", "-")
 
 
-def render_index(entries, sections):
+def render_index(sections):
     out = ["# Reference of the entry points", "",
            "Every entry point the public headers (`include/halvex.h`) declare, one page per "
            "family: its declaration, what each argument means, its result, the neutral answer "
@@ -445,12 +407,15 @@ def render_index(entries, sections):
 
 
 def check_documented(entries):
-    """Every entry point says what it does and what each argument means."""
+    """Every entry point says what it does, what each argument means, and
+    how it is called."""
     faults = []
     for entry in entries.values():
         if not (entry.doc and entry.doc["summary"]):
             faults.append(f"{entry.header}: {entry.name} has no /// description")
             continue
+        if not entry.doc["example"]:
+            faults.append(f"{entry.header}: {entry.name} has no @example")
         for _, pname in entry.params:
             if not (entry.doc["param"].get(pname) or pname in COMMON_ARGUMENTS):
                 faults.append(f"{entry.header}: {entry.name} does not say what {pname} is")
@@ -473,7 +438,7 @@ def main():
         with open(os.path.join(args.out, slug + ".md"), "w", encoding="utf-8") as page:
             page.write(render_page(slug, title, entries, sections))
     with open(os.path.join(args.out, "README.md"), "w", encoding="utf-8") as index:
-        index.write(render_index(entries, sections))
+        index.write(render_index(sections))
     return 0 if check_documented(entries) else 1
 
 
