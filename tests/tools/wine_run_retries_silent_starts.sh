@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Wine wrapper CTest runs Windows programs through: a case listing that
-# Wine fails to start (status 1, no output) is run again, a listing that
-# fails with something to say and any run of the cases are not.
-#   wine_run_retries_listing.sh <wine-run.sh>
+# The Wine wrapper CTest runs Windows programs through: a run that Wine fails
+# to start (no output at all) is run again, up to three times in all, whether
+# it lists or runs cases; a run with output is never repeated, so a failing
+# case still fails.
+#   wine_run_retries_silent_starts.sh <wine-run.sh>
 set -euo pipefail
 wrapper=$1
 scratch=$(mktemp -d)
@@ -17,8 +18,9 @@ echo $calls >"$CALLS"
 [ $calls -le "$SILENT_FAILURES" ] && exit 1
 case $THEN in
   list) printf 'Suite.\n  Case\n' ;;
-  error) echo 'err:module:import_dll Library gtest.dll not found'; exit 1 ;;
-  status3) exit 3 ;;
+  pass) echo '[  PASSED  ] 1 test.' ;;
+  fail) echo '[  FAILED  ] 1 test.'; exit 1 ;;
+  crash) echo '[ RUN      ] Suite.Case'; exit 3 ;;
 esac
 WINE
 chmod +x "$scratch/wine"
@@ -42,11 +44,12 @@ check() {
     failures=$((failures + 1))
   fi
 }
-check "listing after one failed start"     1 list    0 2 'Suite.\n  Case' t.exe --gtest_list_tests
-check "listing after two failed starts"    2 list    0 3 'Suite.\n  Case' t.exe --gtest_list_tests
-check "listing that never starts gives up" 9 list    1 3 ''               t.exe --gtest_list_tests
-check "listing that fails with a message"  0 error   1 1 'err:module:import_dll Library gtest.dll not found' \
-      t.exe --gtest_list_tests
-check "run of a case is never repeated"    1 list    1 1 ''               t.exe --gtest_filter=Suite.Case
-check "status of a run passes through"     0 status3 3 1 ''               t.exe --gtest_filter=Suite.Case
+list=(t.exe --gtest_list_tests)
+run=(t.exe --gtest_filter=Suite.Case)
+check "listing after one failed start"     1 list  0 2 'Suite.\n  Case'           "${list[@]}"
+check "listing after two failed starts"    2 list  0 3 'Suite.\n  Case'           "${list[@]}"
+check "a program that never starts"        9 list  1 3 ''                         "${list[@]}"
+check "case run after a failed start"      1 pass  0 2 '[  PASSED  ] 1 test.'     "${run[@]}"
+check "failing case is not run again"      0 fail  1 1 '[  FAILED  ] 1 test.'     "${run[@]}"
+check "crash after starting is not hidden" 0 crash 3 1 '[ RUN      ] Suite.Case'  "${run[@]}"
 test "$failures" -eq 0
