@@ -31,7 +31,7 @@ halvex_install_packages() {
 
 HALVEX_LINUX_PACKAGES=(cmake ninja-build g++ pkg-config libgtk-3-dev libx11-dev libxtst-dev
   libgl-dev libsystemd-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils imagemagick poppler-utils
-  libassimp-dev libsquish-dev libstb-dev clang libclang-rt-dev)
+  libassimp-dev libsquish-dev libstb-dev clang libclang-rt-dev python3 dpkg-dev file)
 HALVEX_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64)
 
 # Starts Xvfb on a display number the server itself finds free (so that
