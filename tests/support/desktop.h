@@ -29,7 +29,7 @@ bool focus(int32_t window);
 void click(int32_t window, int x, int y);
 
 // A real press and release of a key, by Win32 virtual-key code (letters,
-// digits, space, Return, Escape, Tab, Back, the arrows).
+// digits, space, Return, Escape, Tab, Back, the arrows, Shift, Control, Alt).
 void key_tap(int vk);
 void key_down(int vk);
 void key_up(int vk);
@@ -46,5 +46,19 @@ bool shows(int32_t window, int x, int y, uint32_t expected, int timeout_ms = 500
 
 // The close request a user makes from the window's frame.
 void request_close(int32_t window);
+
+// An item of the window's menu bar, found by identifier as the toolkit's
+// own menus hold it (the first one a search of the bar meets).
+struct MenuItem {
+  bool found = false;
+  bool enabled = false;
+  bool checked = false;
+  int depth = 0;  // 0 directly in a drop-down, 1 inside one popup, ...
+};
+MenuItem menu_item(int32_t window, int32_t id);
+
+// How many drop-downs the window's bar holds, and whether one can be opened.
+int menu_titles(int32_t window);
+bool menu_title_enabled(int32_t window, int position);
 
 }  // namespace hvxtest::desktop

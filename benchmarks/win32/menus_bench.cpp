@@ -1,0 +1,100 @@
+// Every check item of a native bar of 200 or 2 000 greyed, enabled, checked
+// and unchecked by identifier through the library, against the same calls
+// on the popups and positions kept in an array: the library's cost per item
+// must not grow with the bar.
+// Run under Wine: wine build/windows/benchmarks/menus_bench.exe
+// Compare BM_EnableCheck_Library/N with BM_EnableCheck_Native/N.
+#include <windows.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <halvex/menus.h>
+#include <halvex/window.h>
+
+namespace {
+
+constexpr int kTitles = 10;
+constexpr int kFirstId = 1000;
+
+// N check items in 10 drop-downs, each inside the drop-down's popup.
+int32_t library_check_bar(int items) {
+  int32_t window = hvx_openwindow(20, 20, 640, 480, 0, 0, "bench", nullptr);
+  char text[32];
+  hvx_beginmenu(window);
+  for (int t = 0; t < kTitles; ++t) {
+    std::snprintf(text, sizeof text, "Menu %d", t);
+    hvx_menutitle(text);
+    hvx_beginpopup("Checks");
+    for (int i = t; i < items; i += kTitles) {
+      std::snprintf(text, sizeof text, "Item %d", i);
+      hvx_menuitem(text, 0, kFirstId + i);
+    }
+    hvx_endpopup();
+  }
+  hvx_endmenu();
+  return window;
+}
+
+void BM_EnableCheck_Library(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  int32_t window = library_check_bar(items);
+  int32_t on = 0;
+  for (auto _ : state) {
+    on = 1 - on;
+    for (int i = 0; i < items; ++i) {
+      free(ENABLEMENUITEM(window, kFirstId + i, on));
+      free(CHECKMENUITEM(window, kFirstId + i, on));
+    }
+  }
+  hvx_closewindow(window);
+}
+BENCHMARK(BM_EnableCheck_Library)->Arg(200)->Arg(2000)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+struct Kept {
+  HMENU popup;
+  UINT position;
+};
+
+// The same work given each item's popup and position, with the empty text
+// returned.
+void BM_EnableCheck_Native(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  HWND window = CreateWindowA("STATIC", "bench", WS_OVERLAPPEDWINDOW, 20, 20, 640, 480, nullptr,
+                              nullptr, nullptr, nullptr);
+  HMENU bar = CreateMenu();
+  std::vector<Kept> kept;
+  for (int t = 0; t < kTitles; ++t) {
+    HMENU menu = CreatePopupMenu();
+    HMENU popup = CreatePopupMenu();
+    AppendMenuA(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menu), "Menu");
+    AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), "Checks");
+    for (int i = t; i < items; i += kTitles) {
+      kept.push_back({popup, static_cast<UINT>(GetMenuItemCount(popup))});
+      AppendMenuA(popup, MF_STRING, static_cast<UINT_PTR>(kFirstId + i), "Item");
+    }
+  }
+  SetMenu(window, bar);
+  bool on = false;
+  for (auto _ : state) {
+    on = !on;
+    for (const Kept& item : kept) {
+      EnableMenuItem(item.popup, item.position, MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
+      free(strdup(""));
+      CheckMenuItem(item.popup, item.position, MF_BYPOSITION | (on ? MF_CHECKED : MF_UNCHECKED));
+      free(strdup(""));
+    }
+  }
+  DestroyWindow(window);
+}
+BENCHMARK(BM_EnableCheck_Native)->Arg(200)->Arg(2000)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
