@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace hvxtest::desktop {
 
@@ -34,7 +36,8 @@ void key_tap(int vk);
 void key_down(int vk);
 void key_up(int vk);
 
-// Types each character of text as key taps (letters, digits, space).
+// Types each character of text as key taps (letters typed lower-case,
+// digits, space, and the path characters / . - \\ :).
 void type(const char* text);
 
 // What the screen shows at client coordinates of the window, as 0x00RRGGBB,
@@ -46,6 +49,37 @@ bool shows(int32_t window, int x, int y, uint32_t expected, int timeout_ms = 500
 
 // The close request a user makes from the window's frame.
 void request_close(int32_t window);
+
+// Answers the next dialog of the system or the toolkit (a common request, a
+// message box) that comes up while a program's call runs its own loop: once
+// the dialog is on screen with the keyboard focus, `act` runs, acting by
+// real keys and clicks. Destroy it after the call returns.
+class DialogAnswer {
+ public:
+  explicit DialogAnswer(std::function<void()> act, int timeout_ms = 10000);
+  ~DialogAnswer();
+  DialogAnswer(const DialogAnswer&) = delete;
+  DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+  bool answered() const;
+  std::string title() const;  // the dialog's caption when it was answered
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+// A real click on the button labelled `label` (as shown, without its
+// mnemonic mark) of the dialog being answered, from inside a DialogAnswer's
+// act; false when it has none.
+bool click_dialog_button(const char* label);
+
+// From inside a DialogAnswer's act: repeats `act` every 100 ms until the
+// dialog being answered has given its answer (at most 5 s), for requests
+// that may let a first Enter pass while they still fill their lists. `act`
+// must not refer to anything that may be gone by then.
+void repeat_until_dialog_answers(std::function<void()> act);
 
 // An item of the window's menu bar, found by identifier as the toolkit's
 // own menus hold it (the first one a search of the bar meets).
