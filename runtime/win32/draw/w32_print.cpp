@@ -13,7 +13,7 @@ namespace {
 constexpr int kPoints = 10;
 constexpr char kFace[] = "Courier New";
 constexpr char kDocument[] = "Halvex text";
-constexpr char kFilePort[] = "FILE:";  // the system asks for the file's name
+constexpr char kFilePrompt[] = "Print to File";
 
 HFONT monospace_for(HDC printer) {
   const int height = -MulDiv(kPoints, GetDeviceCaps(printer, LOGPIXELSY), 72);
@@ -32,11 +32,25 @@ bool print_page(HDC printer, const std::string& text) {
   return EndPage(printer) > 0;
 }
 
-bool print_document(HDC printer, const hvx_print_text& text, bool to_file) {
+// The file a job printed to a file goes to, asked here rather than left to
+// the spooler (Wine takes the port name "FILE:" for a file of that name);
+// "" when the user cancels.
+std::string output_file() {
+  char path[MAX_PATH] = {};
+  OPENFILENAMEA request{};
+  request.lStructSize = sizeof request;
+  request.lpstrFile = path;
+  request.nMaxFile = sizeof path;
+  request.lpstrTitle = kFilePrompt;
+  request.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+  return GetSaveFileNameA(&request) ? path : "";
+}
+
+bool print_document(HDC printer, const hvx_print_text& text, const std::string& output) {
   DOCINFOA document{};
   document.cbSize = sizeof document;
   document.lpszDocName = kDocument;
-  if (to_file) document.lpszOutput = kFilePort;
+  if (!output.empty()) document.lpszOutput = output.c_str();
   if (StartDocA(printer, &document) <= 0) return false;
   HFONT font = monospace_for(printer);
   HGDIOBJ old_font = SelectObject(printer, font);
@@ -60,7 +74,9 @@ int32_t hvx_backend_print_text(const hvx_print_text& text) {
   request.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS;
   request.nCopies = 1;
   if (!PrintDlgA(&request) || !request.hDC) return -1;
-  const bool printed = print_document(request.hDC, text, request.Flags & PD_PRINTTOFILE);
+  const std::string output = request.Flags & PD_PRINTTOFILE ? output_file() : std::string();
+  const bool asked = !(request.Flags & PD_PRINTTOFILE) || !output.empty();
+  const bool printed = asked && print_document(request.hDC, text, output);
   DeleteDC(request.hDC);
   if (request.hDevMode) GlobalFree(request.hDevMode);
   if (request.hDevNames) GlobalFree(request.hDevNames);
