@@ -18,6 +18,8 @@
 
 #include <halvex.h>
 
+#include "../menus_check_bar.h"
+
 namespace {
 
 constexpr int kTitles = 10;
@@ -109,39 +111,11 @@ void BM_MenuBar_Gtk(benchmark::State& state) {
 BENCHMARK(BM_MenuBar_Gtk)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
-constexpr int kFirstId = 1000;
-
-// N check items in 10 drop-downs, each inside the drop-down's popup.
-int32_t library_check_bar(int items) {
-  int32_t window = hvx_openwindow(20, 20, 640, 480, 0, 0, "bench", nullptr);
-  char text[32];
-  hvx_beginmenu(window);
-  for (int t = 0; t < kTitles; ++t) {
-    std::snprintf(text, sizeof text, "Menu %d", t);
-    hvx_menutitle(text);
-    hvx_beginpopup("Checks");
-    for (int i = t; i < items; i += kTitles) {
-      std::snprintf(text, sizeof text, "Item %d", i);
-      hvx_menuitem(text, 0, kFirstId + i);
-    }
-    hvx_endpopup();
-  }
-  hvx_endmenu();
-  return window;
-}
-
 void BM_EnableCheck_Library(benchmark::State& state) {
   if (!have_display()) return state.SkipWithError("no display");
   const int items = static_cast<int>(state.range(0));
-  int32_t window = library_check_bar(items);
-  int32_t on = 0;
-  for (auto _ : state) {
-    on = 1 - on;
-    for (int i = 0; i < items; ++i) {
-      free(ENABLEMENUITEM(window, kFirstId + i, on));
-      free(CHECKMENUITEM(window, kFirstId + i, on));
-    }
-  }
+  int32_t window = hvxbench::library_check_bar(items);
+  hvxbench::enable_and_check_every_item(state, window, items);
   hvx_closewindow(window);
   settle();
 }
@@ -157,7 +131,7 @@ void BM_EnableCheck_Gtk(benchmark::State& state) {
   GtkWidget* bar = gtk_menu_bar_new();
   gtk_container_add(GTK_CONTAINER(window), bar);
   std::vector<GtkWidget*> kept;
-  for (int t = 0; t < kTitles; ++t) {
+  for (int t = 0; t < hvxbench::kCheckTitles; ++t) {
     GtkWidget* title = gtk_menu_item_new_with_label("Menu");
     GtkWidget* menu = gtk_menu_new();
     GtkWidget* cascade = gtk_menu_item_new_with_label("Checks");
@@ -166,7 +140,7 @@ void BM_EnableCheck_Gtk(benchmark::State& state) {
     gtk_menu_item_set_submenu(GTK_MENU_ITEM(cascade), popup);
     gtk_menu_shell_append(GTK_MENU_SHELL(bar), title);
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), cascade);
-    for (int i = t; i < items; i += kTitles) {
+    for (int i = t; i < items; i += hvxbench::kCheckTitles) {
       GtkWidget* item = gtk_check_menu_item_new_with_label("Item");
       g_signal_connect(item, "activate", G_CALLBACK(on_activate), nullptr);
       gtk_menu_shell_append(GTK_MENU_SHELL(popup), item);

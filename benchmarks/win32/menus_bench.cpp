@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,41 +15,14 @@
 #include <halvex/menus.h>
 #include <halvex/window.h>
 
+#include "../menus_check_bar.h"
+
 namespace {
-
-constexpr int kTitles = 10;
-constexpr int kFirstId = 1000;
-
-// N check items in 10 drop-downs, each inside the drop-down's popup.
-int32_t library_check_bar(int items) {
-  int32_t window = hvx_openwindow(20, 20, 640, 480, 0, 0, "bench", nullptr);
-  char text[32];
-  hvx_beginmenu(window);
-  for (int t = 0; t < kTitles; ++t) {
-    std::snprintf(text, sizeof text, "Menu %d", t);
-    hvx_menutitle(text);
-    hvx_beginpopup("Checks");
-    for (int i = t; i < items; i += kTitles) {
-      std::snprintf(text, sizeof text, "Item %d", i);
-      hvx_menuitem(text, 0, kFirstId + i);
-    }
-    hvx_endpopup();
-  }
-  hvx_endmenu();
-  return window;
-}
 
 void BM_EnableCheck_Library(benchmark::State& state) {
   const int items = static_cast<int>(state.range(0));
-  int32_t window = library_check_bar(items);
-  int32_t on = 0;
-  for (auto _ : state) {
-    on = 1 - on;
-    for (int i = 0; i < items; ++i) {
-      free(ENABLEMENUITEM(window, kFirstId + i, on));
-      free(CHECKMENUITEM(window, kFirstId + i, on));
-    }
-  }
+  int32_t window = hvxbench::library_check_bar(items);
+  hvxbench::enable_and_check_every_item(state, window, items);
   hvx_closewindow(window);
 }
 BENCHMARK(BM_EnableCheck_Library)->Arg(200)->Arg(2000)->Repetitions(5)
@@ -69,14 +41,14 @@ void BM_EnableCheck_Native(benchmark::State& state) {
                               nullptr, nullptr, nullptr);
   HMENU bar = CreateMenu();
   std::vector<Kept> kept;
-  for (int t = 0; t < kTitles; ++t) {
+  for (int t = 0; t < hvxbench::kCheckTitles; ++t) {
     HMENU menu = CreatePopupMenu();
     HMENU popup = CreatePopupMenu();
     AppendMenuA(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menu), "Menu");
     AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), "Checks");
-    for (int i = t; i < items; i += kTitles) {
+    for (int i = t; i < items; i += hvxbench::kCheckTitles) {
       kept.push_back({popup, static_cast<UINT>(GetMenuItemCount(popup))});
-      AppendMenuA(popup, MF_STRING, static_cast<UINT_PTR>(kFirstId + i), "Item");
+      AppendMenuA(popup, MF_STRING, static_cast<UINT_PTR>(hvxbench::kFirstCheckId + i), "Item");
     }
   }
   SetMenu(window, bar);

@@ -107,6 +107,17 @@ void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
+// Runs the program with its steps played from a timer; its body's status.
+int play(std::vector<Step> steps) {
+  g_steps = std::move(steps);
+  g_next = 0;
+  g_started = GetTickCount();
+  UINT_PTR timer = SetTimer(nullptr, 0, 100, tick);
+  const int status = __halvex_program_start();
+  KillTimer(nullptr, timer);
+  return status;
+}
+
 class JotterWin32 : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -127,7 +138,7 @@ TEST_F(JotterWin32, WritesSavesOpensFindsPrintsAndCloses) {
   ASSERT_TRUE(hvxtest::win32::install_file_printer());
   std::string saved_text;
   bool find_field_focused = false;
-  g_steps = {
+  const std::vector<Step> steps = {
       {"the window in front", [] { return main_hwnd() && main_in_front(); }},
       {"two lines typed",
        [] {
@@ -217,12 +228,8 @@ TEST_F(JotterWin32, WritesSavesOpensFindsPrintsAndCloses) {
          return true;
        }},
   };
-  g_next = 0;
-  g_started = GetTickCount();
-  UINT_PTR timer = SetTimer(nullptr, 0, 100, tick);
-  EXPECT_EQ(__halvex_program_start(), 0);
-  KillTimer(nullptr, timer);
-  EXPECT_EQ(g_next, g_steps.size());
+  EXPECT_EQ(play(steps), 0);
+  EXPECT_EQ(g_next, steps.size());
   EXPECT_NE(saved_text.find("first line"), std::string::npos) << saved_text;
   EXPECT_NE(saved_text.find("second line"), std::string::npos) << saved_text;
   EXPECT_TRUE(find_field_focused);
@@ -232,7 +239,7 @@ TEST_F(JotterWin32, WritesSavesOpensFindsPrintsAndCloses) {
 // Help > About answered by a real click; the window closes with status 0.
 TEST(JotterWin32About, PicksAboutFromItsMenuAndClosesWithStatusZero) {
   bool box_seen = false;
-  g_steps = {
+  const std::vector<Step> steps = {
       {"the window in front", [] { return main_hwnd() && main_in_front(); }},
       {"About picked", [] { menu('H', 'A'); return true; }},
       {"the box answered",
@@ -249,11 +256,7 @@ TEST(JotterWin32About, PicksAboutFromItsMenuAndClosesWithStatusZero) {
          return true;
        }},
   };
-  g_next = 0;
-  g_started = GetTickCount();
-  UINT_PTR timer = SetTimer(nullptr, 0, 100, tick);
-  EXPECT_EQ(__halvex_program_start(), 0);
-  KillTimer(nullptr, timer);
+  EXPECT_EQ(play(steps), 0);
   EXPECT_TRUE(box_seen);
 }
 
