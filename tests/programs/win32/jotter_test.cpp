@@ -84,6 +84,13 @@ HWND focused() {
   return GetGUIThreadInfo(GetCurrentThreadId(), &info) ? info.hwndFocus : nullptr;
 }
 
+// Clicks into the note until it has the keyboard focus.
+bool note_focused() {
+  if (focused() == note()) return true;
+  hvxtest::win32::click_centre(note());
+  return false;
+}
+
 // A step acts once its condition holds; the run moves on to the next.
 struct Step {
   const char* what;
@@ -142,7 +149,7 @@ TEST_F(JotterWin32, WritesSavesOpensFindsPrintsAndCloses) {
       {"the window in front", [] { return main_hwnd() && main_in_front(); }},
       {"two lines typed",
        [] {
-         hvxtest::win32::click_centre(note());
+         if (!note_focused()) return false;
          desktop::type("first line");
          desktop::key_tap(VK_RETURN);
          desktop::type("second line");
@@ -164,8 +171,7 @@ TEST_F(JotterWin32, WritesSavesOpensFindsPrintsAndCloses) {
          return !saved_text.empty();
        }},
       {"an edit", [] {
-         if (!main_in_front()) return false;
-         hvxtest::win32::click_centre(note());
+         if (!main_in_front() || !note_focused()) return false;
          desktop::type(" more");
          return true;
        }},
