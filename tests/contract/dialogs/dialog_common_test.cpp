@@ -15,12 +15,14 @@
 #include <halvex/program.h>
 #include <halvex/window.h>
 
+#include "contract/dialogs/differences.h"
 #include "core/program_state.h"
 #include "support/desktop.h"
 
 namespace {
 
 namespace desktop = hvxtest::desktop;
+namespace differences = hvxtest::contract::dialogs;
 namespace fs = std::filesystem;
 
 constexpr int kReturn = 0x0D;
@@ -147,5 +149,41 @@ TEST_F(CommonRequest, ColourRequestWithAnUnknownOwnerStillAsks) {
   EXPECT_EQ(COLORREQUEST(-7, 0x00ABCDEFu), 0x00ABCDEFu);
   EXPECT_TRUE(answer.answered());
 }
+
+struct OutsideCall {
+  const char* name;
+  int32_t (*call)();
+  int32_t answer;  // what the call gives where the box is shown
+  const char* printed;
+};
+
+void PrintTo(const OutsideCall& call, std::ostream* os) { *os << call.name; }
+
+const OutsideCall kOutsideCalls[] = {
+    {"WithCaption", [] { return MessageBox(0, "Ready", "Start"); },
+     differences::kMessageBoxAnswer.mine(), "Start: Ready\n"},
+    {"WithoutCaption", [] { return messagebox(0, "Ready", ""); },
+     differences::kMessageBoxAnswer.mine(), "Ready\n"},
+    {"NullTextAndCaption", [] { return MessageBox(0, nullptr, nullptr); },
+     differences::kMessageBoxAnswer.mine(), "\n"},
+    {"Statement", [] { return MESSAGEBOX(0, "100%s done", "Copy"); }, 1, "Copy: 100%s done\n"},
+};
+
+class OutsideDelivery : public ::testing::TestWithParam<OutsideCall> {};
+
+// Start-up code calls these before any handler runs.
+TEST_P(OutsideDelivery, MessageBoxesPrintOrShow) {
+  const bool prints = differences::kMessageBoxesOutsideDeliveryPrint.mine();
+  desktop::DialogAnswer answer([] { desktop::key_tap(kReturn); });
+  testing::internal::CaptureStderr();
+  const int32_t result = GetParam().call();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, prints ? GetParam().printed : "");
+  EXPECT_EQ(answer.answered(), !prints);
+  EXPECT_EQ(result, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, OutsideDelivery, ::testing::ValuesIn(kOutsideCalls),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

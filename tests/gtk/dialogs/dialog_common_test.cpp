@@ -1,7 +1,6 @@
 // The GTK requests' own objects (the chooser's filters, the font chooser)
-// answered while their modal loops run, and message boxes outside event
-// delivery, which print instead. What both back ends' requests do is in the
-// contract suite.
+// answered while their modal loops run. What both back ends' requests and
+// message boxes do is in the contract suite.
 #include <gtest/gtest.h>
 #include <X11/keysym.h>
 
@@ -95,31 +94,5 @@ TEST_F(CommonDialog, FontRequestWritesSizeWeightAndStyle) {
   EXPECT_EQ(italic, 1);
   EXPECT_EQ(extra, 0);
 }
-
-struct Printed {
-  const char* name;
-  int32_t (*call)();
-  const char* expected;
-};
-
-void PrintTo(const Printed& printed, std::ostream* os) { *os << printed.name; }
-
-class OutsideDelivery : public ::testing::TestWithParam<Printed> {};
-
-TEST_P(OutsideDelivery, MessageBoxPrintsInstead) {
-  testing::internal::CaptureStderr();
-  GetParam().call();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), GetParam().expected);
-}
-
-const Printed kPrinted[] = {
-    {"WithCaption", [] { return MessageBox(0, "Ready", "Start"); }, "Start: Ready\n"},
-    {"WithoutCaption", [] { return messagebox(0, "Ready", ""); }, "Ready\n"},
-    {"NullText", [] { return MessageBox(0, nullptr, nullptr); }, "\n"},
-    {"Statement", [] { return MESSAGEBOX(0, "100%s done", "Copy") - 1; }, "Copy: 100%s done\n"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Calls, OutsideDelivery, ::testing::ValuesIn(kPrinted),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
