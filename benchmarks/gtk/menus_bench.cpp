@@ -2,14 +2,23 @@
 // statements, against the same GtkMenuBar, GtkMenu and GtkMenuItem tree
 // built directly into a window's box, in the same run. ENDMENU realises the
 // window, so the direct build ends by realising its window too.
+// Then every check item of a bar of 200 or 2 000 greyed, enabled, checked
+// and unchecked by identifier, against the same calls on the item widgets
+// kept in an array: the library's cost per item must not grow with the bar.
 // Run: DISPLAY=:93 build/<dir>/benchmarks/menus_bench   (needs an X server)
-// Compare BM_MenuBar_Library with BM_MenuBar_Gtk.
+// Compare BM_MenuBar_Library with BM_MenuBar_Gtk, BM_EnableCheck_Library/N
+// with BM_EnableCheck_Gtk/N.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include <halvex.h>
+
+#include "../menus_check_bar.h"
 
 namespace {
 
@@ -101,6 +110,62 @@ void BM_MenuBar_Gtk(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuBar_Gtk)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+
+void BM_EnableCheck_Library(benchmark::State& state) {
+  if (!have_display()) return state.SkipWithError("no display");
+  const int items = static_cast<int>(state.range(0));
+  int32_t window = hvxbench::library_check_bar(items);
+  hvxbench::enable_and_check_every_item(state, window, items);
+  hvx_closewindow(window);
+  settle();
+}
+BENCHMARK(BM_EnableCheck_Library)->Arg(200)->Arg(2000)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// The same work given the items: a sensitivity and a state each, the pick
+// handler held off while the state changes, and the empty text returned.
+void BM_EnableCheck_Gtk(benchmark::State& state) {
+  if (!have_display()) return state.SkipWithError("no display");
+  const int items = static_cast<int>(state.range(0));
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget* bar = gtk_menu_bar_new();
+  gtk_container_add(GTK_CONTAINER(window), bar);
+  std::vector<GtkWidget*> kept;
+  for (int t = 0; t < hvxbench::kCheckTitles; ++t) {
+    GtkWidget* title = gtk_menu_item_new_with_label("Menu");
+    GtkWidget* menu = gtk_menu_new();
+    GtkWidget* cascade = gtk_menu_item_new_with_label("Checks");
+    GtkWidget* popup = gtk_menu_new();
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), menu);
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(cascade), popup);
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), title);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), cascade);
+    for (int i = t; i < items; i += hvxbench::kCheckTitles) {
+      GtkWidget* item = gtk_check_menu_item_new_with_label("Item");
+      g_signal_connect(item, "activate", G_CALLBACK(on_activate), nullptr);
+      gtk_menu_shell_append(GTK_MENU_SHELL(popup), item);
+      kept.push_back(item);
+    }
+  }
+  gtk_widget_show_all(window);
+  const auto handler = reinterpret_cast<gpointer>(on_activate);
+  gboolean on = FALSE;
+  for (auto _ : state) {
+    on = !on;
+    for (GtkWidget* item : kept) {
+      gtk_widget_set_sensitive(item, on);
+      free(strdup(""));
+      g_signal_handlers_block_matched(item, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, handler, nullptr);
+      gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), on);
+      g_signal_handlers_unblock_matched(item, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, handler, nullptr);
+      free(strdup(""));
+    }
+  }
+  gtk_widget_destroy(window);
+  settle();
+}
+BENCHMARK(BM_EnableCheck_Gtk)->Arg(200)->Arg(2000)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

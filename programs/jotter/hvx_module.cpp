@@ -94,8 +94,8 @@ int openfile() {
   ok = hvx_openfile(&f, picked, "r");
   if (ok != 0) return 0;
   text = hvx_str_dup("");
-  got = hvx_read(f, block, 4096);
-  while (got > 0) {
+  got = hvx_read(f, block, 4096);  // 0 while a block was read
+  while (got == 0) {
     text = hvx_str_dup(hvx_append(text, block));
     got = hvx_read(f, block, 4096);
   }

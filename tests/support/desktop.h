@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <halvex/program.h>
@@ -45,12 +46,13 @@ bool focus_control(int32_t window, int32_t id);
 void click(int32_t window, int x, int y);
 
 // A real press and release of a key, by Win32 virtual-key code (letters,
-// digits, space, Return, Escape, Tab, Back, the arrows).
+// digits, space, Return, Escape, Tab, Back, the arrows, Shift, Control, Alt).
 void key_tap(int vk);
 void key_down(int vk);
 void key_up(int vk);
 
-// Types each character of text as key taps (letters, digits, space).
+// Types each character of text as key taps (letters typed lower-case,
+// digits, space, and the path characters / . - \\ :).
 void type(const char* text);
 
 // What the screen shows at client coordinates of the window, as 0x00RRGGBB,
@@ -82,5 +84,50 @@ class PageEdge {
   std::size_t size_;
   char* base_;
 };
+
+// Answers the next dialog of the system or the toolkit (a common request, a
+// message box) that comes up while a program's call runs its own loop: once
+// the dialog is on screen with the keyboard focus, `act` runs, acting by
+// real keys and clicks. Destroy it after the call returns.
+class DialogAnswer {
+ public:
+  explicit DialogAnswer(std::function<void()> act, int timeout_ms = 10000);
+  ~DialogAnswer();
+  DialogAnswer(const DialogAnswer&) = delete;
+  DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+  bool answered() const;
+  std::string title() const;  // the dialog's caption when it was answered
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+// A real click on the button labelled `label` (as shown, without its
+// mnemonic mark) of the dialog being answered, from inside a DialogAnswer's
+// act; false when it has none.
+bool click_dialog_button(const char* label);
+
+// From inside a DialogAnswer's act: repeats `act` every 100 ms until the
+// dialog being answered has given its answer (at most 5 s), for requests
+// that may let a first Enter pass while they still fill their lists. `act`
+// must not refer to anything that may be gone by then.
+void repeat_until_dialog_answers(std::function<void()> act);
+
+// An item of the window's menu bar, found by identifier as the toolkit's
+// own menus hold it (the first one a search of the bar meets).
+struct MenuItem {
+  bool found = false;
+  bool enabled = false;
+  bool checked = false;
+  int depth = 0;  // 0 directly in a drop-down, 1 inside one popup, ...
+};
+MenuItem menu_item(int32_t window, int32_t id);
+
+// How many drop-downs the window's bar holds, and whether one can be opened.
+int menu_titles(int32_t window);
+bool menu_title_enabled(int32_t window, int position);
 
 }  // namespace hvxtest::desktop

@@ -9,6 +9,10 @@
 
 #include <halvex/controls.h>
 
+#include <cstring>
+
+#include "core/window/window_table.h"
+#include "gtk/menus/gtk_menu_state.h"
 #include "support/gtk_session.h"
 #include "support/x11_display.h"
 
@@ -27,6 +31,9 @@ KeySym keysym_of(int vk) {
     case 0x08: return XK_BackSpace;
     case 0x09: return XK_Tab;
     case 0x0D: return XK_Return;
+    case 0x10: return XK_Shift_L;
+    case 0x11: return XK_Control_L;
+    case 0x12: return XK_Alt_L;
     case 0x1B: return XK_Escape;
     case 0x20: return XK_space;
     case 0x25: return XK_Left;
@@ -35,6 +42,41 @@ KeySym keysym_of(int vk) {
     case 0x28: return XK_Down;
     default: return NoSymbol;
   }
+}
+
+GList* children_of(GtkWidget* shell) { return gtk_container_get_children(GTK_CONTAINER(shell)); }
+
+// Depth first through a drop-down and the popups inside it.
+bool find_item(GtkWidget* menu, int32_t id, int depth, MenuItem& out) {
+  GList* items = children_of(menu);
+  bool found = false;
+  for (GList* at = items; at && !found; at = at->next) {
+    GtkWidget* item = GTK_WIDGET(at->data);
+    int32_t own = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), HVX_KEY_MENU_ID));
+    if (own == id) {
+      found = true;
+      out = {true, gtk_widget_get_sensitive(item) != 0,
+             GTK_IS_CHECK_MENU_ITEM(item) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)),
+             depth};
+    } else if (GTK_IS_MENU_ITEM(item)) {
+      if (GtkWidget* popup = gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)))
+        found = find_item(popup, id, depth + 1, out);
+    }
+  }
+  g_list_free(items);
+  return found;
+}
+
+GtkWidget* bar_of(int32_t window) { return hvx_gtk_menu_bar(hvx_find_open_window(window)); }
+
+GtkWidget* title_at(int32_t window, int position) {
+  GtkWidget* bar = bar_of(window);
+  if (!bar) return nullptr;
+  GList* titles = children_of(bar);
+  GList* at = g_list_nth(titles, static_cast<guint>(position));
+  GtkWidget* title = at ? GTK_WIDGET(at->data) : nullptr;
+  g_list_free(titles);
+  return title;
 }
 
 }  // namespace
@@ -67,6 +109,161 @@ void key_down(int vk) { x11::key_down(keysym_of(vk)); }
 void key_up(int vk) { x11::key_up(keysym_of(vk)); }
 void key_tap(int vk) { x11::key_tap(keysym_of(vk)); }
 
+namespace {
+
+KeySym path_keysym(char c) {
+  switch (c) {
+    case '/': return XK_slash;
+    case '.': return XK_period;
+    case '-': return XK_minus;
+    case '\\': return XK_backslash;
+    default: return NoSymbol;
+  }
+}
+
+}  // namespace
+
+void type(const char* text) {
+  for (; *text; ++text) {
+    char c = *text;
+    if (KeySym path = path_keysym(c)) {
+      x11::key_tap(path);
+    } else if (c == ':') {
+      x11::key_down(XK_Shift_L);
+      x11::key_tap(XK_semicolon);
+      x11::key_up(XK_Shift_L);
+    } else {
+      key_tap(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+  }
+}
+
+// The dialog is a toolkit dialog on screen that is none of the program's
+// windows.
+struct DialogAnswer::State {
+  std::function<void()> act;
+  gint64 deadline;
+  guint source = 0;
+  bool answered = false;
+  std::string title;
+};
+
+namespace {
+
+GtkWidget* g_answered_dialog = nullptr;
+
+GtkWidget* shown_dialog() {
+  GList* windows = gtk_window_list_toplevels();
+  GtkWidget* found = nullptr;
+  for (GList* at = windows; at && !found; at = at->next)
+    if (GTK_IS_DIALOG(at->data) && gtk_widget_get_mapped(GTK_WIDGET(at->data)) &&
+        !hvx_find_open_window_by_platform(at->data))
+      found = GTK_WIDGET(at->data);
+  g_list_free(windows);
+  return found;
+}
+
+gboolean poll_dialog(gpointer data) {
+  auto* state = static_cast<DialogAnswer::State*>(data);
+  GtkWidget* dialog = shown_dialog();
+  if (!dialog) {
+    if (g_get_monotonic_time() < state->deadline) return G_SOURCE_CONTINUE;
+    state->source = 0;
+    return G_SOURCE_REMOVE;
+  }
+  state->source = 0;
+  x11::focus(x11::window_of(dialog));
+  gtk::pump();
+  const char* title = gtk_window_get_title(GTK_WINDOW(dialog));
+  state->title = title ? title : "";
+  g_answered_dialog = dialog;
+  state->act();
+  g_answered_dialog = nullptr;
+  state->answered = true;
+  return G_SOURCE_REMOVE;
+}
+
+// A label as shown: the mnemonic's underscore is not part of it.
+std::string shown_label(const char* label) {
+  std::string shown;
+  for (; *label; ++label)
+    if (*label != '_') shown += *label;
+  return shown;
+}
+
+GtkWidget* button_labelled(GtkWidget* widget, const char* label) {
+  if (GTK_IS_BUTTON(widget) && gtk_widget_get_mapped(widget)) {
+    const char* own = gtk_button_get_label(GTK_BUTTON(widget));
+    if (own && shown_label(own) == label) return widget;
+  }
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkWidget* found = nullptr;
+  for (GList* at = children; at && !found; at = at->next)
+    found = button_labelled(GTK_WIDGET(at->data), label);
+  g_list_free(children);
+  return found;
+}
+
+}  // namespace
+
+DialogAnswer::DialogAnswer(std::function<void()> act, int timeout_ms)
+    : state_(new State{std::move(act), g_get_monotonic_time() + timeout_ms * 1000LL, 0, false, {}}) {
+  // The file chooser keeps its settings in memory only, not in the desktop's.
+  g_setenv("GSETTINGS_BACKEND", "memory", TRUE);
+  state_->source = g_timeout_add(50, poll_dialog, state_.get());
+}
+
+DialogAnswer::~DialogAnswer() {
+  if (state_->source) g_source_remove(state_->source);
+}
+
+bool DialogAnswer::answered() const { return state_->answered; }
+std::string DialogAnswer::title() const { return state_->title; }
+
+namespace {
+
+struct Repeat {
+  std::function<void()> act;
+  GtkWidget* dialog;
+  gint64 deadline;
+  bool answered = false;
+};
+
+void on_response(GtkDialog*, gint, gpointer data) { static_cast<Repeat*>(data)->answered = true; }
+
+gboolean repeat_tick(gpointer data) {
+  auto* repeat = static_cast<Repeat*>(data);
+  if (repeat->answered || !gtk_widget_get_mapped(repeat->dialog) ||
+      g_get_monotonic_time() > repeat->deadline) {
+    g_signal_handlers_disconnect_by_data(repeat->dialog, repeat);
+    g_object_unref(repeat->dialog);
+    delete repeat;
+    return G_SOURCE_REMOVE;
+  }
+  repeat->act();
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+// Each repetition runs from the dialog's own loop, not nested in the answer.
+void repeat_until_dialog_answers(std::function<void()> act) {
+  if (!g_answered_dialog) return;
+  auto* repeat = new Repeat{std::move(act), GTK_WIDGET(g_object_ref(g_answered_dialog)),
+                            g_get_monotonic_time() + 5 * G_USEC_PER_SEC};
+  g_signal_connect(repeat->dialog, "response", G_CALLBACK(on_response), repeat);
+  repeat->act();
+  g_timeout_add(100, repeat_tick, repeat);
+}
+
+bool click_dialog_button(const char* label) {
+  GtkWidget* button = g_answered_dialog ? button_labelled(g_answered_dialog, label) : nullptr;
+  if (!button) return false;
+  gtk::click_widget(button);
+  return true;
+}
+
 uint32_t pixel(int32_t window, int x, int y) {
   Window native = client_window(window);
   return native ? x11::pixel(native, x, y) : kNoPixel;
@@ -90,5 +287,26 @@ PageEdge::PageEdge() : size_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
 }
 
 PageEdge::~PageEdge() { munmap(base_, 2 * size_); }
+MenuItem menu_item(int32_t window, int32_t id) {
+  MenuItem out;
+  for (int t = 0; GtkWidget* title = title_at(window, t); ++t)
+    if (GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title)))
+      if (find_item(menu, id, 0, out)) break;
+  return out;
+}
+
+int menu_titles(int32_t window) {
+  GtkWidget* bar = bar_of(window);
+  if (!bar) return 0;
+  GList* titles = children_of(bar);
+  int count = static_cast<int>(g_list_length(titles));
+  g_list_free(titles);
+  return count;
+}
+
+bool menu_title_enabled(int32_t window, int position) {
+  GtkWidget* title = title_at(window, position);
+  return title && gtk_widget_get_sensitive(title);
+}
 
 }  // namespace hvxtest::desktop

@@ -7,6 +7,9 @@
 #include <halvex/controls.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 
 #include <halvex/program.h>
 
@@ -20,6 +23,27 @@ namespace hvxtest::desktop {
 namespace {
 
 HWND native(int32_t window) { return static_cast<HWND>(hvx_lookup_window_platform(window)); }
+
+HMENU bar_of(int32_t window) {
+  HWND hwnd = native(window);
+  return hwnd ? GetMenu(hwnd) : nullptr;
+}
+
+// Depth first through a popup and the popups inside it.
+bool find_item(HMENU menu, int32_t id, int depth, MenuItem& out) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    const UINT position = static_cast<UINT>(i);
+    if (HMENU popup = GetSubMenu(menu, i)) {
+      if (find_item(popup, id, depth + 1, out)) return true;
+    } else if (GetMenuItemID(menu, i) == static_cast<UINT>(id)) {
+      const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
+      out = {true, (state & (MF_GRAYED | MF_DISABLED)) == 0, (state & MF_CHECKED) != 0, depth};
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -66,6 +90,126 @@ void key_tap(int vk) {
   key_up(vk);
 }
 
+namespace {
+
+bool typed_by_key(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
+}
+
+// A character no plain key gives, as the keyboard layout would type it.
+void type_character(char c) {
+  INPUT input[2]{};
+  for (INPUT& event : input) {
+    event.type = INPUT_KEYBOARD;
+    event.ki.wScan = static_cast<WORD>(static_cast<unsigned char>(c));
+    event.ki.dwFlags = KEYEVENTF_UNICODE;
+  }
+  input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+}  // namespace
+
+void type(const char* text) {
+  for (; *text; ++text) {
+    char c = *text;
+    if (typed_by_key(c))
+      key_tap(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    else
+      type_character(c);
+  }
+}
+
+// The system's dialogs (class #32770) of the test's thread, answered from
+// a helper thread while they block the test's own.
+struct DialogAnswer::State {
+  std::string title;
+  bool answered = false;
+  std::unique_ptr<win32::WindowResponder> responder;
+};
+
+namespace {
+
+HWND g_answered_dialog = nullptr;
+
+bool in_front(HWND dialog) {
+  for (int tries = 0; tries < 200; ++tries) {
+    if (GetForegroundWindow() == dialog) return true;
+    SetForegroundWindow(dialog);
+    Sleep(10);
+  }
+  return false;
+}
+
+struct ButtonSearch {
+  const char* label;
+  HWND found;
+};
+
+// A label as shown: the mnemonic's ampersand is not part of it.
+std::string shown_label(const char* label) {
+  std::string shown;
+  for (; *label; ++label)
+    if (*label != '&') shown += *label;
+  return shown;
+}
+
+BOOL CALLBACK match_button(HWND child, LPARAM data) {
+  auto* search = reinterpret_cast<ButtonSearch*>(data);
+  char text[128] = {};
+  char kind[16] = {};
+  GetClassNameA(child, kind, sizeof kind);
+  GetWindowTextA(child, text, sizeof text);
+  if (lstrcmpiA(kind, "Button") == 0 && IsWindowVisible(child) && shown_label(text) == search->label) {
+    search->found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+DialogAnswer::DialogAnswer(std::function<void()> act, int timeout_ms) : state_(new State) {
+  State* state = state_.get();
+  state->responder = std::make_unique<win32::WindowResponder>(
+      "#32770", nullptr,
+      [state, act = std::move(act)](HWND dialog) {
+        in_front(dialog);
+        Sleep(100);  // the dialog puts its focus on its first field once shown
+        char title[256] = {};
+        GetWindowTextA(dialog, title, sizeof title);
+        state->title = title;
+        g_answered_dialog = dialog;
+        act();
+        g_answered_dialog = nullptr;
+        state->answered = true;
+      },
+      timeout_ms);
+}
+
+DialogAnswer::~DialogAnswer() = default;
+
+bool DialogAnswer::answered() const { return state_->answered; }
+std::string DialogAnswer::title() const { return state_->title; }
+
+void repeat_until_dialog_answers(std::function<void()> act) {
+  HWND dialog = g_answered_dialog;
+  if (!dialog) return;
+  const DWORD start = GetTickCount();
+  while (IsWindow(dialog) && IsWindowVisible(dialog) && GetTickCount() - start < 5000) {
+    act();
+    Sleep(100);
+  }
+}
+
+bool click_dialog_button(const char* label) {
+  ButtonSearch search{label, nullptr};
+  if (g_answered_dialog) EnumChildWindows(g_answered_dialog, match_button, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return false;
+  win32::click_centre(search.found);
+  return true;
+}
+
 uint32_t pixel(int32_t window, int x, int y) {
   HWND hwnd = native(window);
   return hwnd ? win32::screen_pixel(hwnd, x, y) : kNoPixel;
@@ -90,5 +234,25 @@ PageEdge::PageEdge() : size_(4096) {
 }
 
 PageEdge::~PageEdge() { VirtualFree(base_, 0, MEM_RELEASE); }
+MenuItem menu_item(int32_t window, int32_t id) {
+  MenuItem out;
+  HMENU bar = bar_of(window);
+  const int titles = bar ? GetMenuItemCount(bar) : 0;
+  for (int t = 0; t < titles; ++t)
+    if (HMENU menu = GetSubMenu(bar, t))
+      if (find_item(menu, id, 0, out)) break;
+  return out;
+}
+
+int menu_titles(int32_t window) {
+  HMENU bar = bar_of(window);
+  return bar ? GetMenuItemCount(bar) : 0;
+}
+
+bool menu_title_enabled(int32_t window, int position) {
+  HMENU bar = bar_of(window);
+  if (!bar || position < 0 || position >= GetMenuItemCount(bar)) return false;
+  return (GetMenuState(bar, static_cast<UINT>(position), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
 
 }  // namespace hvxtest::desktop

@@ -132,3 +132,33 @@ class hvx_print_text;
 // Runs the print dialog for the text's pages: 0 when the user printed,
 // else -1.
 int32_t hvx_backend_print_text(const hvx_print_text& text);
+
+// Menus. The block's portable steps (the target window, the state, the
+// nesting stack, the item index) are the core's; the back end makes the
+// native bar, drop-downs and items. Where the two back ends' menu rules
+// differ, each says which it keeps.
+struct hvx_menu_state;
+struct hvx_menu_entry;
+struct hvx_menu_rules {
+  bool reports;             // diagnostics on stderr, and null texts refused
+  bool falls_back_to_main;  // with no target the statements use the main window
+  bool end_clears_target;   // ENDMENU forgets the target
+};
+extern const hvx_menu_rules hvx_backend_menu_rules;
+// BEGINMENU on an open window: the bar ready for titles (the window's own
+// to append to, or a new one); false when there can be none.
+bool hvx_backend_menu_begin(hvx_window_record* record, hvx_menu_state& state);
+// A drop-down titled `title` at the end of the bar: its native menu, or null.
+void* hvx_backend_menu_title(hvx_menu_state& state, const char* title);
+// An item at the end of state.current, for the window it was built for.
+hvx_menu_entry hvx_backend_menu_item(const hvx_window_record* record, hvx_menu_state& state,
+                                     const char* text, int32_t flags, int32_t id, bool check);
+void hvx_backend_menu_separator(hvx_menu_state& state);
+// A popup titled `title` at the end of state.current: its native menu, or null.
+void* hvx_backend_menu_popup(hvx_menu_state& state, const char* title);
+// ENDMENU: the bar goes on show. `state` is null when the window has none.
+void hvx_backend_menu_end(hvx_window_record* record, hvx_menu_state* state);
+void hvx_backend_menu_enable(const hvx_menu_entry& entry, bool enable);
+void hvx_backend_menu_check(const hvx_menu_entry& entry, bool check);
+// The bar's drop-down at `position` (not negative).
+void hvx_backend_menu_enable_title(hvx_window_record* record, int32_t position, bool enable);

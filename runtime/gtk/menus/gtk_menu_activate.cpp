@@ -20,8 +20,7 @@ void not_found(int32_t item_window) {
 }
 
 void warn_if_bar_orphaned(hvx_window_record* record) {
-  hvx_gtk_menu_state* state = hvx_gtk_menu_state_of(record, false);
-  GtkWidget* bar = state ? state->bar : nullptr;
+  GtkWidget* bar = hvx_gtk_menu_bar(record);
   if (!bar || !GTK_IS_WIDGET(bar) || !gtk_widget_get_parent(bar))
     std::fprintf(stderr, "WARNING: menu_item_activated: menu bar %p is orphaned or invalid!\n",
                  static_cast<void*>(bar));

@@ -1,8 +1,7 @@
 // The menu bar: first in the window's vertical box, above the content area.
 #include <cstdio>
 
-#include <halvex/menus.h>
-
+#include "core/window/backend.h"
 #include "gtk/window/gtk_client_size.h"
 #include "gtk/controls/gtk_control.h"  // label size
 #include "gtk/menus/gtk_menu_state.h"
@@ -77,18 +76,20 @@ void install_bar(GtkWidget* toplevel, GtkWidget* box, GtkWidget* bar) {
 }
 
 // An existing bar in the box is kept, so a second block appends to it.
-bool reuse_bar(GtkWidget* toplevel, GtkWidget* box, hvx_gtk_menu_state& state) {
+bool reuse_bar(GtkWidget* toplevel, GtkWidget* box, hvx_menu_state& state) {
+  auto* bar = static_cast<GtkWidget*>(state.bar);
   GtkWidget* first = first_child(box);
   if (first && GTK_IS_MENU_BAR(first)) {
-    if (state.bar && state.bar != first && GTK_IS_WIDGET(state.bar) &&
-        !gtk_widget_get_parent(state.bar))
-      gtk_widget_destroy(state.bar);
+    if (bar && bar != first && GTK_IS_WIDGET(bar) && !gtk_widget_get_parent(bar)) {
+      gtk_widget_destroy(bar);
+      hvx_menu_forget_items(state);
+    }
     state.bar = first;
     hvx_gtk_apply_client_size(toplevel);
     return true;
   }
-  if (!state.bar) return false;
-  GtkWidget* parent = GTK_IS_WIDGET(state.bar) ? gtk_widget_get_parent(state.bar) : box;
+  if (!bar) return false;
+  GtkWidget* parent = GTK_IS_WIDGET(bar) ? gtk_widget_get_parent(bar) : box;
   if (parent == box) {
     hvx_gtk_apply_client_size(toplevel);
     return true;
@@ -97,99 +98,66 @@ bool reuse_bar(GtkWidget* toplevel, GtkWidget* box, hvx_gtk_menu_state& state) {
     std::fputs("ERROR: hvx_beginmenu: menu_state has menu bar with unexpected parent\n", stderr);
     return true;
   }
-  gtk_widget_destroy(state.bar);
+  gtk_widget_destroy(bar);
+  hvx_menu_forget_items(state);
   state.bar = nullptr;
   return false;
 }
 
 }  // namespace
 
-extern "C" {
-
-void* hvx_beginmenu(int32_t window) {
-  hvx_window_record* record = hvx_find_open_window(window);
-  if (!record) {
-    std::fprintf(stderr, "ERROR: hvx_beginmenu: window %d not found\n", window);
-    return nullptr;
-  }
-  GtkWidget* toplevel = hvx_gtk_toplevel(window);
-  if (!toplevel) {
-    std::fprintf(stderr, "ERROR: hvx_beginmenu: window %d has no GTK window\n", window);
-    return nullptr;
-  }
-  g_hvx_menu_target_window = window;
-  hvx_gtk_menu_state* state = hvx_gtk_menu_state_of(record, true);
-  if (!state) {
-    std::fputs("ERROR: hvx_beginmenu: failed to allocate menu state\n", stderr);
-    return nullptr;
-  }
+bool hvx_backend_menu_begin(hvx_window_record* record, hvx_menu_state& state) {
+  GtkWidget* toplevel = static_cast<GtkWidget*>(record->platform);
   GtkWidget* box = window_box(toplevel);
   if (!box) {
     std::fputs("ERROR: hvx_beginmenu: window doesn't have vbox structure\n", stderr);
-    return nullptr;
+    return false;
   }
-  if (reuse_bar(toplevel, box, *state)) return state;
-  state->bar = gtk_menu_bar_new();
-  if (!state->bar) {
+  if (reuse_bar(toplevel, box, state)) return true;
+  GtkWidget* bar = gtk_menu_bar_new();
+  if (!bar) {
     std::fputs("ERROR: hvx_beginmenu: failed to create menu bar\n", stderr);
-    return nullptr;
+    return false;
   }
-  install_bar(toplevel, box, state->bar);
-  return state;
+  state.bar = bar;
+  install_bar(toplevel, box, bar);
+  return true;
 }
 
-void hvx_menutitle(const char* title) {
-  if (!title) {
-    std::fputs("ERROR: hvx_menutitle: NULL title\n", stderr);
-    return;
-  }
-  hvx_gtk_menu_state* state = hvx_gtk_menu_state_of(hvx_gtk_menu_window(), false);
-  if (!state) {
-    std::fputs("ERROR: hvx_menutitle: no active menu (call BEGINMENU first)\n", stderr);
-    return;
-  }
-  if (!state->bar) {
-    std::fputs("ERROR: hvx_menutitle: menu bar not created\n", stderr);
-    return;
-  }
+void* hvx_backend_menu_title(hvx_menu_state& state, const char* title) {
   char label[HVX_LABEL_TEXT_SIZE];
   hvx_gtk_menu_label(title, label);
   GtkWidget* item = gtk_menu_item_new_with_mnemonic(label);
   if (!item) {
     std::fputs("ERROR: hvx_menutitle: failed to create menu item\n", stderr);
-    return;
+    return nullptr;
   }
   GtkWidget* menu = gtk_menu_new();
   if (!menu) {
     std::fputs("ERROR: hvx_menutitle: failed to create menu\n", stderr);
     g_object_ref_sink(item);
     g_object_unref(item);
-    return;
+    return nullptr;
   }
+  auto* bar = static_cast<GtkWidget*>(state.bar);
   gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), menu);
   gtk_widget_hide(menu);
-  gtk_menu_shell_append(GTK_MENU_SHELL(state->bar), item);
+  gtk_menu_shell_append(GTK_MENU_SHELL(bar), item);
   gtk_widget_show(item);
-  state->current = menu;
   if (gtk_widget_get_visible(menu)) {
     std::fprintf(stderr, "WARNING: Menu for '%s' is visible when it shouldn't be!\n", title);
     gtk_widget_hide(menu);
   }
-  gtk_widget_queue_resize(state->bar);
-  gtk_widget_show(state->bar);
+  gtk_widget_queue_resize(bar);
+  gtk_widget_show(bar);
+  return menu;
 }
 
-void hvx_endmenu(void) {
-  hvx_window_record* record = hvx_gtk_menu_window();
-  hvx_gtk_menu_state* state = hvx_gtk_menu_state_of(record, false);
-  GtkWidget* toplevel = record ? hvx_gtk_toplevel(record->handle) : nullptr;
-  if (toplevel) {
-    gtk_widget_realize(toplevel);
-    if (GtkWidget* child = gtk_bin_get_child(GTK_BIN(toplevel))) gtk_widget_realize(child);
-    if (state && state->bar && gtk_widget_get_parent(state->bar)) gtk_widget_realize(state->bar);
-    hvx_gtk_apply_client_size(toplevel);
-  }
-  g_hvx_menu_target_window = 0;
+void hvx_backend_menu_end(hvx_window_record* record, hvx_menu_state* state) {
+  GtkWidget* toplevel = static_cast<GtkWidget*>(record->platform);
+  gtk_widget_realize(toplevel);
+  if (GtkWidget* child = gtk_bin_get_child(GTK_BIN(toplevel))) gtk_widget_realize(child);
+  auto* bar = state ? static_cast<GtkWidget*>(state->bar) : nullptr;
+  if (bar && gtk_widget_get_parent(bar)) gtk_widget_realize(bar);
+  hvx_gtk_apply_client_size(toplevel);
 }
-
-}  // extern "C"

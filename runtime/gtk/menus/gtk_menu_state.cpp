@@ -1,11 +1,8 @@
 #include "gtk/menus/gtk_menu_state.h"
 
-#include <new>
-
-#include "core/program_state.h"
+#include "core/window/backend.h"
 #include "gtk/controls/gtk_control.h"
 #include "gtk/window/gtk_text.h"
-#include "gtk/window/gtk_window_state.h"
 
 extern "C" {
 int32_t g_last_menu_activation_time = 0;
@@ -13,16 +10,13 @@ int32_t g_last_menu_id = 0;
 int32_t g_hvx_inside_menu_handler = 0;
 }
 
-hvx_gtk_menu_state* hvx_gtk_menu_state_of(hvx_window_record* record, bool create) {
-  if (!record || !record->backend) return nullptr;
-  hvx_gtk_menu_state*& menu = record->backend->menu;
-  if (!menu && create) menu = new (std::nothrow) hvx_gtk_menu_state{};
-  return menu;
-}
+// GTK reports what goes wrong, falls back to the main window and ends a
+// block by forgetting its target.
+const hvx_menu_rules hvx_backend_menu_rules{true, true, true};
 
-hvx_window_record* hvx_gtk_menu_window() {
-  int32_t handle = g_hvx_menu_target_window ? g_hvx_menu_target_window : g_main_window_handle;
-  return hvx_find_open_window(handle);
+GtkWidget* hvx_gtk_menu_bar(const hvx_window_record* record) {
+  const hvx_menu_state* state = hvx_menu_state_of(record, false);
+  return state ? static_cast<GtkWidget*>(state->bar) : nullptr;
 }
 
 uint32_t hvx_gtk_monotonic_ms() { return static_cast<uint32_t>(g_get_monotonic_time() / 1000); }

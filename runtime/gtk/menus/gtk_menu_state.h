@@ -1,5 +1,5 @@
-// A window's menu while it is built and used, and the menu-activation
-// bookkeeping that closing a window consults.
+// The menu-activation bookkeeping that closing a window consults, and what
+// the GTK menus share: item data keys and labels.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -19,21 +19,8 @@ extern int32_t g_hvx_inside_menu_handler;    // 1 while a menu handler runs
 inline constexpr char HVX_KEY_MENU_ID[] = "menu-id";
 inline constexpr char HVX_KEY_WINDOW_HANDLE[] = "window-handle";
 
-// Made zeroed on the window's first BEGINMENU and kept for the run.
-struct hvx_gtk_menu_state {
-  GtkWidget* bar;
-  GtkWidget* current;  // the drop-down that items are appended to
-  GtkWidget* stack[HVX_MENU_MAX_DEPTH];
-  int32_t depth;
-  int32_t check_depth;  // above 0, new items are check items
-};
-
-// The window's menu state; made when `create` and it has none. Null when
-// there is none (or it cannot be made).
-hvx_gtk_menu_state* hvx_gtk_menu_state_of(hvx_window_record* record, bool create);
-
-// The window menu statements build for: the target, else the main window.
-hvx_window_record* hvx_gtk_menu_window();
+// The window's menu bar widget, or null.
+GtkWidget* hvx_gtk_menu_bar(const hvx_window_record* record);
 
 // A Win32 menu text as a GTK mnemonic label, valid UTF-8, at most 511 bytes.
 void hvx_gtk_menu_label(const char* text, char* out);

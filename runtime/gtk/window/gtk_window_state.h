@@ -5,11 +5,8 @@
 
 #include "core/window/window_table.h"
 
-struct hvx_gtk_menu_state;
-
 struct hvx_window_backend {
   guint timer_source;        // toolkit source id of the running timer, 0 if none
-  hvx_gtk_menu_state* menu;  // made by the window's first menu statement
 };
 
 // A new window's state; null when memory ran out.

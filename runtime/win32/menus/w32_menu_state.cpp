@@ -1,17 +1,16 @@
 #include "win32/menus/w32_menu_state.h"
 
-#include <new>
+#include "core/window/backend.h"
 
-#include "win32/window/w32_window_state.h"
+// The native menus take null texts as "", report nothing, use the target
+// window only and keep it after ENDMENU.
+const hvx_menu_rules hvx_backend_menu_rules{false, false, false};
 
-hvx_w32_menu_state* hvx_w32_menu_state_of(hvx_window_record* record, bool create) {
-  if (!record || !record->backend) return nullptr;
-  hvx_w32_menu_state*& menu = record->backend->menu;
-  if (!menu && create) menu = new (std::nothrow) hvx_w32_menu_state{};
-  return menu;
-}
-
-// Every statement uses the target: there is no fall-back to the main window.
-hvx_w32_menu_state* hvx_w32_target_menu_state() {
-  return hvx_w32_menu_state_of(hvx_find_open_window(g_hvx_menu_target_window), false);
+void hvx_w32_menu_picked(const hvx_window_record* record, int32_t id) {
+  const hvx_menu_entry* entry = hvx_menu_find(record, id);
+  if (!entry || !entry->check) return;
+  HMENU menu = hvx_w32_menu(entry->native);
+  const UINT position = static_cast<UINT>(entry->position);
+  const bool checked = GetMenuState(menu, position, MF_BYPOSITION) & MF_CHECKED;
+  CheckMenuItem(menu, position, MF_BYPOSITION | (checked ? MF_UNCHECKED : MF_CHECKED));
 }

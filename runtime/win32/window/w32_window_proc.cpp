@@ -6,6 +6,7 @@
 #include "win32/draw/w32_canvas.h"
 #include "win32/controls/w32_child_controls.h"
 #include "win32/controls/w32_edit_text.h"
+#include "win32/menus/w32_menu_state.h"
 #include "win32/window/w32_window_state.h"
 
 namespace {
@@ -52,6 +53,7 @@ void on_command(const hvx_window_record* record, WPARAM wparam, LPARAM lparam) {
     deliver(record, HVX_MSG_COMMAND);
   } else {
     g_current_menu_id = static_cast<int16_t>(LOWORD(wparam));
+    hvx_w32_menu_picked(record, g_current_menu_id);
     deliver(record, HVX_MSG_MENUPICK);
   }
 }

@@ -8,10 +8,7 @@
 
 #include "core/window/window_table.h"
 
-struct hvx_w32_menu_state;
-
 struct hvx_window_backend {
-  hvx_w32_menu_state* menu;  // made by the window's first menu statement
   HBRUSH background;       // null: the system window colour
   int32_t background_set;  // 1 when `background` was created by us
   int32_t line_width;

@@ -1,13 +1,12 @@
-// The common requests answered by real keys and clicks while their own
-// modal loops run, and message boxes outside event delivery.
+// The GTK requests' own objects (the chooser's filters, the font chooser)
+// answered while their modal loops run. What both back ends' requests and
+// message boxes do is in the contract suite.
 #include <gtest/gtest.h>
 #include <X11/keysym.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <halvex.h>
 
@@ -54,16 +53,6 @@ class Answer {
   guint source_ = 0;
 };
 
-void type_text(const std::string& text) {
-  for (char c : text) {
-    KeySym key = c == '/' ? XK_slash : c == '.' ? XK_period : c == '_' ? XK_underscore
-                                                                         : static_cast<KeySym>(c);
-    if (c == '_') x11::key_down(XK_Shift_L);
-    x11::key_tap(key);
-    if (c == '_') x11::key_up(XK_Shift_L);
-  }
-}
-
 class CommonDialog : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,71 +68,17 @@ class CommonDialog : public ::testing::Test {
   int32_t window = 0;
 };
 
-TEST_F(CommonDialog, FileRequestGivesTheTypedPathAndCancelGivesEmpty) {
-  // Lower-case letters and digits only: they are typed without Shift.
-  const std::string made = "/tmp/hvx-filerequest-" + std::to_string(getpid());
-  const char* folder = made.c_str();
-  ASSERT_EQ(mkdir(folder, 0700), 0);
-  const std::string path = std::string(folder) + "/notes.txt";
-  std::fclose(std::fopen(path.c_str(), "w"));
+TEST_F(CommonDialog, FileRequestShowsTheNamedFiltersBeforeTheDoubleBar) {
   std::vector<std::string> filter_names;
-  {
-    Answer answer(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* dialog) {
-      GSList* filters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(dialog));
-      for (GSList* at = filters; at; at = at->next)
-        filter_names.push_back(gtk_file_filter_get_name(GTK_FILE_FILTER(at->data)));
-      g_slist_free(filters);
-      type_text(path);  // a leading "/" opens the location entry
-      x11::key_tap(XK_Return);
-    });
-    EXPECT_EQ(std::string(filerequest("Open notes", window, 1, "Text|*.txt||Other|*.x", 0, 0, folder)),
-              path);
-  }
+  Answer answer(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* dialog) {
+    GSList* filters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(dialog));
+    for (GSList* at = filters; at; at = at->next)
+      filter_names.push_back(gtk_file_filter_get_name(GTK_FILE_FILTER(at->data)));
+    g_slist_free(filters);
+    x11::key_tap(XK_Escape);
+  });
+  EXPECT_STREQ(filerequest("Open notes", window, 1, "|*.x|Text|*.txt;*.md||Other|*.x", 0, 0, nullptr), "");
   EXPECT_EQ(filter_names, std::vector<std::string>{"Text"});
-  {
-    Answer answer(GTK_TYPE_FILE_CHOOSER_DIALOG,
-                  [](GtkWidget* dialog) { hvxtest::gtk::click_widget(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL)); });
-    EXPECT_STREQ(filerequest(nullptr, window, 1, nullptr, 0, 0, folder), "");
-  }
-  std::remove(path.c_str());
-  rmdir(folder);
-}
-
-struct SaveAnswer {
-  const char* name;
-  const char* button;
-  int32_t response;
-};
-
-void PrintTo(const SaveAnswer& answer, std::ostream* os) { *os << answer.name; }
-
-class SaveChanges : public CommonDialog, public ::testing::WithParamInterface<SaveAnswer> {};
-
-TEST_P(SaveChanges, EachButtonGivesItsResponse) {
-  Answer answer(GTK_TYPE_MESSAGE_DIALOG, [](GtkWidget* dialog) {
-    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(dialog)), "Save Changes?");
-    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GetParam().response);
-    ASSERT_NE(button, nullptr);
-    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(button)), GetParam().button);
-    hvxtest::gtk::click_widget(button);
-  });
-  EXPECT_EQ(hvx_confirm_save_changes(window, nullptr), GetParam().response);
-}
-
-const SaveAnswer kSaveAnswers[] = {
-    {"Save", "Save", 1}, {"DontSave", "Don't Save", 0}, {"Cancel", "Cancel", -1}};
-
-INSTANTIATE_TEST_SUITE_P(Buttons, SaveChanges, ::testing::ValuesIn(kSaveAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(CommonDialog, MessageBoxInsideDeliveryShowsADialog) {
-  std::string shown;
-  Answer answer(GTK_TYPE_MESSAGE_DIALOG, [&](GtkWidget* dialog) {
-    shown = gtk_window_get_title(GTK_WINDOW(dialog));
-    x11::key_tap(XK_Return);
-  });
-  EXPECT_EQ(MESSAGEBOX(window, "All is well 100%s", "About"), 1);
-  EXPECT_EQ(shown, "About");
 }
 
 TEST_F(CommonDialog, FontRequestWritesSizeWeightAndStyle) {
@@ -159,36 +94,5 @@ TEST_F(CommonDialog, FontRequestWritesSizeWeightAndStyle) {
   EXPECT_EQ(italic, 1);
   EXPECT_EQ(extra, 0);
 }
-
-TEST_F(CommonDialog, ColourRequestCancelledGivesTheColourWithoutItsTopByte) {
-  Answer answer(GTK_TYPE_COLOR_CHOOSER_DIALOG, [](GtkWidget*) { x11::key_tap(XK_Escape); });
-  EXPECT_EQ(COLORREQUEST(window, 0xFF112233u), 0x00112233u);
-}
-
-struct Printed {
-  const char* name;
-  int32_t (*call)();
-  const char* expected;
-};
-
-void PrintTo(const Printed& printed, std::ostream* os) { *os << printed.name; }
-
-class OutsideDelivery : public ::testing::TestWithParam<Printed> {};
-
-TEST_P(OutsideDelivery, MessageBoxPrintsInstead) {
-  testing::internal::CaptureStderr();
-  GetParam().call();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), GetParam().expected);
-}
-
-const Printed kPrinted[] = {
-    {"WithCaption", [] { return MessageBox(0, "Ready", "Start"); }, "Start: Ready\n"},
-    {"WithoutCaption", [] { return messagebox(0, "Ready", ""); }, "Ready\n"},
-    {"NullText", [] { return MessageBox(0, nullptr, nullptr); }, "\n"},
-    {"Statement", [] { return MESSAGEBOX(0, "100%s done", "Copy") - 1; }, "Copy: 100%s done\n"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Calls, OutsideDelivery, ::testing::ValuesIn(kPrinted),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

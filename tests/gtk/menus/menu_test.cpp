@@ -1,6 +1,6 @@
-// Menu bars as a user meets them: titles and items clicked with the real
-// pointer, mnemonics typed, greyed and checked items, and the statements'
-// diagnostics.
+// GTK menu bars: titles and items clicked with the real pointer, the pick
+// bookkeeping, mnemonic labels, the bar above the canvas and the statements'
+// diagnostics. What both back ends' menus do is in the contract suite.
 #include <gtest/gtest.h>
 #include <X11/keysym.h>
 
@@ -49,7 +49,7 @@ int32_t open_window_with_menu() {
 }
 
 GtkWidget* bar(int32_t window) {
-  return hvx_gtk_menu_state_of(hvx_find_open_window(window), false)->bar;
+  return hvx_gtk_menu_bar(hvx_find_open_window(window));
 }
 
 GtkWidget* nth_child(GtkWidget* shell, int n) {
@@ -121,64 +121,6 @@ TEST_F(MenuTest, GreyedAndDisabledItemsCannotBePicked) {
   EXPECT_TRUE(picks().empty());
 }
 
-TEST_F(MenuTest, ItemOperandIsANumberOrAWholeDecimalText) {
-  GtkWidget* plain = nth_child(drop_down(window, 0), 3);
-  ENABLEMENUITEM(window, kPlain, 0);
-  EXPECT_FALSE(gtk_widget_get_sensitive(plain));
-  ENABLEMENUITEM(window, kPlain, 1);
-  EXPECT_TRUE(gtk_widget_get_sensitive(plain));
-  static const char kNotANumber[] = "12x";
-  ENABLEMENUITEM(window, reinterpret_cast<intptr_t>(kNotANumber), 0);
-  EXPECT_TRUE(gtk_widget_get_sensitive(plain));
-  static const char kText[] = "12";
-  ENABLEMENUITEM(window, reinterpret_cast<intptr_t>(kText), 0);
-  EXPECT_FALSE(gtk_widget_get_sensitive(plain));
-  ENABLEMENUITEM(window, 0, 1);
-  EXPECT_FALSE(gtk_widget_get_sensitive(plain));
-}
-
-TEST_F(MenuTest, EnableMenuGreysATitleByPosition) {
-  ENABLEMENU(window, 1, 0);
-  EXPECT_FALSE(gtk_widget_get_sensitive(nth_child(bar(window), 1)));
-  EXPECT_TRUE(gtk_widget_get_sensitive(nth_child(bar(window), 0)));
-  ENABLEMENU(window, 7, 0);
-  ENABLEMENU(window, -1, 0);
-  ENABLEMENU(window, 1, 1);
-  EXPECT_TRUE(gtk_widget_get_sensitive(nth_child(bar(window), 1)));
-}
-
-TEST_F(MenuTest, NestedCheckItemTogglesByClickAndFollowsCheckMenuItem) {
-  ASSERT_TRUE(open_drop_down(window, 1));
-  GtkWidget* options = nth_child(drop_down(window, 1), 0);
-  ASSERT_TRUE(loop_until([&] { return gtk_widget_get_allocated_width(options) > 1; }));
-  hvxtest::gtk::click_widget(options);
-  GtkWidget* popup = gtk_menu_item_get_submenu(GTK_MENU_ITEM(options));
-  ASSERT_TRUE(loop_until([&] { return mapped(popup); }));
-  GtkWidget* wrap = nth_child(popup, 0);
-  ASSERT_TRUE(GTK_IS_CHECK_MENU_ITEM(wrap));
-  ASSERT_TRUE(loop_until([&] { return gtk_widget_get_allocated_width(wrap) > 1; }));
-  hvxtest::gtk::click_widget(wrap);
-  ASSERT_TRUE(loop_until([] { return !picks().empty(); }));
-  EXPECT_EQ(picks().back(), kWrap);
-  EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(wrap)));
-  free(CHECKMENUITEM(window, kWrap, 0));
-  EXPECT_FALSE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(wrap)));
-  free(CHECKMENUITEM(window, kWrap, 1));
-  hvxtest::gtk::loop_for(50);
-  EXPECT_EQ(picks().size(), 1u);  // the program's own changes are no picks
-  free(CHECKMENUITEM(window, kPlain, 1));  // not a check item: nothing happens
-  EXPECT_FALSE(GTK_IS_CHECK_MENU_ITEM(nth_child(drop_down(window, 0), 3)));
-}
-
-TEST_F(MenuTest, AltWithTheMnemonicLetterOpensItsDropDown) {
-  ASSERT_TRUE(hvxtest::gtk::focus_window(window));
-  x11::key_down(XK_Alt_L);
-  x11::key_tap(XK_e);
-  x11::key_up(XK_Alt_L);
-  EXPECT_TRUE(loop_until([&] { return mapped(drop_down(window, 1)); }));
-  x11::key_tap(XK_Escape);
-}
-
 TEST_F(MenuTest, ClientAreaKeepsItsSizeBelowTheBar) {
   hvx_rect(window, 0, 0, 640, 480, RGB(0, 0, 255), RGB(0, 0, 255));
   GtkWidget* top = hvx_gtk_toplevel(window);
@@ -196,17 +138,6 @@ TEST_F(MenuTest, ClientAreaKeepsItsSizeBelowTheBar) {
   hvx_rect(window, 0, 0, 640, 480, RGB(0, 0, 255), RGB(0, 0, 255));  // on the laid-out canvas
   ASSERT_TRUE(loop_until([&] { return x11::pixel(x_window, area_x + 5, area_y + 479) == 0x0000FF; }));
   EXPECT_EQ(x11::pixel(x_window, area_x + 639, area_y), 0x0000FFu);
-}
-
-TEST_F(MenuTest, SecondBlockAppendsToTheBar) {
-  hvx_beginmenu(window);
-  hvx_menutitle("&Help");
-  hvx_menuitem("About", 0, 99);
-  hvx_endmenu();
-  GList* titles = gtk_container_get_children(GTK_CONTAINER(bar(window)));
-  EXPECT_EQ(g_list_length(titles), 3u);
-  g_list_free(titles);
-  EXPECT_EQ(g_hvx_menu_target_window, 0);
 }
 
 struct Diagnostic {

@@ -49,18 +49,6 @@ TEST_F(NeutralControl, ColourFontAndSizeCallsLeaveTheControlAsItWas) {
   EXPECT_EQ(SendMessageA(control_, WM_GETFONT, 0, 0), font);
 }
 
-TEST_F(NeutralControl, RequestsAnswerWithoutADialog) {
-  EXPECT_STREQ(filerequest("Open", window_, 1, "All|*.*||", 0, 0, ""), "");
-  int32_t size = 30, weight = 900, italic = 1, extra = 5;
-  EXPECT_STREQ(FONTREQUEST(window_, &size, &weight, &italic, &extra), "Sans");
-  EXPECT_EQ(size, 11);
-  EXPECT_EQ(weight, 400);
-  EXPECT_EQ(italic, 0);
-  EXPECT_EQ(extra, 0);
-  EXPECT_STREQ(FONTREQUEST(window_, nullptr, nullptr, nullptr, nullptr), "Sans");
-  EXPECT_EQ(hvx_confirm_save_changes(window_, "Save?"), -1);
-}
-
 TEST_F(NeutralControl, AccessorsAnswerZero) {
   int32_t low = 9, high = 9;
   GETSCROLLRANGE(window_, kId, &low, &high);

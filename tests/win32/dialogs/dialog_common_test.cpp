@@ -1,10 +1,15 @@
-// The system's message boxes and colour dialog, answered from a helper
-// thread the way a user would press their buttons.
+// The system's message boxes, colour, font and file dialogs, answered from
+// a helper thread the way a user would press their buttons: what is only
+// this back end's (owners, the dialogs' own fields). What both back ends'
+// requests do is in the contract suite.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <halvex/window.h>
 
+#include <string>
+
+#include "support/desktop.h"
 #include "support/wait.h"
 #include "support/win32_session.h"
 #include "core/window/message_box_owner.h"
@@ -19,6 +24,7 @@ using hvxtest::win32::WindowResponder;
 constexpr char kDialogClass[] = "#32770";
 constexpr int kRedField = 706;  // the colour dialog's red and blue edits
 constexpr int kBlueField = 708;
+constexpr int kFileTypes = 0x470;  // the file request's filter combo
 
 void press(HWND dialog, int button) { PostMessageA(dialog, WM_COMMAND, button, 0); }
 
@@ -74,12 +80,6 @@ TEST_F(CommonDialog, OwnerLookupFollowsTheMainWindowRule) {
   EXPECT_EQ(hvx_messagebox_window(0), nullptr);
 }
 
-TEST_F(CommonDialog, ColourRequestCancelledGivesTheColourWithoutTopByte) {
-  WindowResponder cancel(kDialogClass, nullptr, [](HWND dialog) { press(dialog, IDCANCEL); });
-  EXPECT_EQ(COLORREQUEST(main_, 0xFF112233u), 0x00112233u);
-  EXPECT_NE(cancel.seen(), nullptr);
-}
-
 TEST_F(CommonDialog, ColourRequestAcceptedGivesTheChosenColour) {
   HWND owner = nullptr;
   UINT red = 0, blue = 0;
@@ -95,6 +95,58 @@ TEST_F(CommonDialog, ColourRequestAcceptedGivesTheChosenColour) {
   EXPECT_EQ(owner, native(main_));
   EXPECT_EQ(red, 0x20u);  // the dialog starts from the colour, channels in place
   EXPECT_EQ(blue, 0x60u);
+}
+
+// The filter combo lists the named pairs before the double bar, each with
+// its patterns, as the GTK chooser's filters are.
+TEST_F(CommonDialog, FileRequestListsTheNamedFiltersBeforeTheDoubleBar) {
+  char first[64] = {};
+  LRESULT count = -1;
+  WindowResponder cancel(kDialogClass, "Open notes", [&](HWND dialog) {
+    hvxtest::pump_for(200, [] {});  // the dialog fills its lists once shown
+    HWND types = GetDlgItem(dialog, kFileTypes);
+    count = SendMessageA(types, CB_GETCOUNT, 0, 0);
+    SendMessageA(types, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
+    press(dialog, IDCANCEL);
+  });
+  EXPECT_STREQ(filerequest("Open notes", main_, 1, "|*.x|Text|*.txt;*.md||Other|*.x", 0, 0, nullptr), "");
+  ASSERT_NE(cancel.seen(), nullptr);
+  EXPECT_EQ(count, 1);
+  EXPECT_STREQ(first, "Text");
+}
+
+// The font dialog answered by typing its three fields, as a user would.
+TEST_F(CommonDialog, FontRequestWritesSizeWeightAndStyle) {
+  WindowResponder ok(kDialogClass, nullptr, [](HWND dialog) {
+    hvxtest::pump_for(300, [] {});
+    SetForegroundWindow(dialog);
+    hvxtest::desktop::type("Tahoma");
+    hvxtest::desktop::key_tap(VK_TAB);
+    hvxtest::desktop::type("Bold Italic");
+    hvxtest::desktop::key_tap(VK_TAB);
+    hvxtest::desktop::type("14");
+    hvxtest::pump_for(200, [] {});
+    press(dialog, IDOK);
+  });
+  int32_t size = 10, weight = 0, italic = 0, extra = 5;
+  std::string font = FONTREQUEST(main_, &size, &weight, &italic, &extra);
+  ASSERT_NE(ok.seen(), nullptr);
+  EXPECT_EQ(font, "Tahoma Bold Italic 14");
+  EXPECT_EQ(size, 14);
+  EXPECT_EQ(weight, 700);
+  EXPECT_EQ(italic, 1);
+  EXPECT_EQ(extra, 0);
+}
+
+TEST_F(CommonDialog, FontRequestCancelledLeavesTheValues) {
+  WindowResponder cancel(kDialogClass, nullptr, [](HWND dialog) { press(dialog, IDCANCEL); });
+  int32_t size = 12, weight = 400, italic = 0, extra = 5;
+  EXPECT_STREQ(FONTREQUEST(main_, &size, &weight, &italic, &extra), "");
+  EXPECT_NE(cancel.seen(), nullptr);
+  EXPECT_EQ(size, 12);
+  EXPECT_EQ(extra, 5);
+  WindowResponder again(kDialogClass, nullptr, [](HWND dialog) { press(dialog, IDCANCEL); });
+  EXPECT_STREQ(FONTREQUEST(main_, nullptr, nullptr, nullptr, nullptr), "");
 }
 
 }  // namespace

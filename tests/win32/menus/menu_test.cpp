@@ -1,5 +1,6 @@
-// Native menus: picks by real clicks reach the handler, and the states the
-// statements set are read back from the system.
+// Native menus: picks by real clicks reach the handler through the menu's
+// own modal loop, entries as the system holds them, native menu handles.
+// What both back ends' menus do is in the contract suite.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -80,36 +81,15 @@ TEST_F(Win32Menu, ClickedItemArrivesSignExtended) {
   EXPECT_EQ(hvx_get_message(), 0);
 }
 
-TEST_F(Win32Menu, StatesReadBackFromTheSystem) {
-  HMENU bar = bar_of(window);
-  ASSERT_EQ(GetMenuItemCount(bar), 2);
-  HMENU file = GetSubMenu(bar, 0);
-  EXPECT_EQ(GetMenuState(file, kPlain, MF_BYCOMMAND) & MF_GRAYED, 0u);  // flags are not passed on
-  EXPECT_EQ(GetMenuItemID(file, 3), 0u);                                 // a negative id becomes 0
-  EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 1)), 1);                    // no nesting: Wrap is there
-  ENABLEMENU(window.handle, 1, 0);
-  EXPECT_NE(GetMenuState(bar, 1, MF_BYPOSITION) & MF_GRAYED, 0u);
-  ENABLEMENU(window.handle, 1, 1);
-  EXPECT_EQ(GetMenuState(bar, 1, MF_BYPOSITION) & MF_GRAYED, 0u);
-  free(CHECKMENUITEM(window.handle, 21, 1));
-  EXPECT_NE(GetMenuState(bar, 21, MF_BYCOMMAND) & MF_CHECKED, 0u);
-  free(CHECKMENUITEM(window.handle, 21, 0));
-  EXPECT_EQ(GetMenuState(bar, 21, MF_BYCOMMAND) & MF_CHECKED, 0u);
-  free(ENABLEMENUITEM(window.handle, kPlain, 0));
-  EXPECT_EQ(GetMenuState(file, kPlain, MF_BYCOMMAND) & MF_GRAYED, 0u);
-  EXPECT_EQ(g_hvx_menu_target_window, window.handle);  // ENDMENU leaves it set
-}
-
-TEST_F(Win32Menu, SecondBlockReplacesTheBar) {
-  hvx_beginmenu(window.handle);
-  hvx_menutitle("&Help");
-  hvx_menuitem("About", 0, 99);
-  hvx_endmenu();
-  HMENU bar = bar_of(window);
-  ASSERT_EQ(GetMenuItemCount(bar), 1);
+TEST_F(Win32Menu, NativeEntriesKeepTheirTextsAndIdentifiers) {
+  HMENU file = GetSubMenu(bar_of(window), 0);
+  EXPECT_EQ(GetMenuItemID(file, 3), 0u);  // a negative id becomes 0
   char text[32] = {};
-  GetMenuStringA(bar, 0, text, sizeof text, MF_BYPOSITION);
-  EXPECT_STREQ(text, "&Help");
+  GetMenuStringA(bar_of(window), 0, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, "&File");  // "&" keeps its native meaning
+  HMENU options = GetSubMenu(GetSubMenu(bar_of(window), 1), 0);
+  ASSERT_NE(options, nullptr);  // the popup is a native submenu
+  EXPECT_EQ(GetMenuItemID(options, 0), 21u);
 }
 
 TEST_F(Win32Menu, HandlesAreNativeMenus) {
