@@ -8,18 +8,17 @@
 
 #include "screen2d/frame_lists.h"
 #include "screen2d/screen_clock.h"
+#include "screen2d/screen_state.h"
 
 using hvx_2d_gtk_frame = hvx_2d_frame<16384, 512, 256>;
 
-struct hvx_2d_gtk_screen {
-  bool ok = false;                 // a screen (own window or attached) is open
+struct hvx_2d_gtk_screen : hvx_2d_screen_state {
   GtkWidget* window = nullptr;     // own window, or the window attached to
   GtkWidget* area = nullptr;       // what the screen draws on and reads input from
   bool attached = false;
   GtkWidget* wired_area = nullptr; // attached area whose input signals are connected
   gulong attach_destroy_id = 0;
   GtkGesture* gesture = nullptr;   // button 1 presses, one reference held
-  hvx_handler handler = nullptr;
   bool owed_char = false;          // a WM_CHAR is owed to the handler
   bool close_requested = false;    // never cleared: the user closed the screen
   hvx_2d_gtk_frame building;

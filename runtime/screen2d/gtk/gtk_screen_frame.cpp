@@ -8,6 +8,7 @@
 #include "core/environment.h"
 #include "screen2d/gtk/gtk_screen.h"
 #include "screen2d/gtk/gtk_screen_diag.h"
+#include "screen2d/platform.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ void hvx_2d_present_now() {
   hvx_2d_iterate_while_busy(4096);
   hvx_2d_deliver_owed_char();
 }
+
+void hvx_2d_platform_show_palette_step() { hvx_2d_present_now(); }
 
 extern "C" {
 

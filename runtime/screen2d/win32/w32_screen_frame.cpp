@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "core/environment.h"
+#include "screen2d/palette.h"
+#include "screen2d/platform.h"
 #include "screen2d/screen_clock.h"
 #include "screen2d/win32/w32_screen.h"
 #include "screen2d/win32/w32_screen_window.h"
@@ -27,7 +29,7 @@ void fill_rect(const hvx_2d_rect& r) {
   if (top < 0) top = 0;
   if (right > screen.width) right = screen.width;
   if (bottom > screen.height) bottom = screen.height;
-  uint32_t word = (r.colour & 0x00FFFFFFu) | 0xFF000000u;
+  uint32_t word = hvx_resolve_colour(r.colour) | 0xFF000000u;
   for (int64_t y = top; y < bottom; ++y) {
     uint32_t* row = screen.bits + y * screen.width;
     for (int64_t x = left; x < right; ++x) row[x] = word;
@@ -96,7 +98,7 @@ int32_t frame_rate(int64_t now_ms) {
 
 void hvx_2d_fill_back_buffer(uint32_t colour) {
   hvx_2d_w32_screen& screen = hvx_2d_screen();
-  uint32_t word = (colour & 0x00FFFFFFu) | 0xFF000000u;
+  uint32_t word = hvx_resolve_colour(colour) | 0xFF000000u;
   size_t count = static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height);
   std::fill_n(screen.bits, count, word);
 }
@@ -104,7 +106,7 @@ void hvx_2d_fill_back_buffer(uint32_t colour) {
 int64_t hvx_2d_w32_now_ms() { return hvx_2d_now_us() / 1000; }
 
 COLORREF hvx_2d_w32_colour(uint32_t value) {
-  return value == 0xFFFFFFFFu ? RGB(0, 0, 0) : hvx_w32_colorref(value);
+  return value == 0xFFFFFFFFu ? RGB(0, 0, 0) : hvx_w32_colorref(hvx_resolve_colour(value));
 }
 
 void hvx_2d_dispatch(int at_most, bool quit_exits) {
@@ -148,6 +150,11 @@ void hvx_2d_show_back_buffer() {
     ReleaseDC(screen.window, dc);
     ValidateRect(screen.window, nullptr);
   }
+}
+
+void hvx_2d_platform_show_palette_step() {
+  hvx_2d_render_frame();
+  hvx_2d_show_back_buffer();
 }
 
 void hvx_2d_mouse_from_lparam(LPARAM lparam) {

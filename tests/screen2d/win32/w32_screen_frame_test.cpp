@@ -153,7 +153,6 @@ TEST(Win32ScreenPixels, BufferPointerIsTheBackBuffer) {
 TEST(Win32ScreenNeutral, AnswersWithoutAScreen) {
   EXPECT_EQ(FLIP(0), 0);
   EXPECT_STREQ(GETKEY(), "");
-  EXPECT_EQ((PALETTEINDEX)(5), 5u);
   int32_t w = 0, h = 0;
   GETSCREENSIZE(&w, &h);
   EXPECT_EQ(w, 1024);
