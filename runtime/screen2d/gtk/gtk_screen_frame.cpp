@@ -12,9 +12,12 @@
 
 namespace {
 
+// The pointer is asked between the passes only when they dispatched
+// something; otherwise one sample after them sees the same pointer.
 void pump_and_sample_pointer() {
+  bool busy = g_main_context_pending(nullptr);
   hvx_2d_iterate(hvx_2d_pump_count());
-  hvx_2d_sample_pointer();
+  if (busy) hvx_2d_sample_pointer();
   hvx_2d_iterate(16);
   for (int i = 0; i < 512 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
   hvx_2d_sample_pointer();

@@ -13,12 +13,17 @@ int hvx_2d_pump_count() {
   return (end != text && count >= 8 && count <= 512) ? static_cast<int>(count) : 128;
 }
 
+// A pass is made only while something is pending: one check when nothing
+// is, instead of a poll and a read of the X connection per pass.
 void hvx_2d_iterate(int times) {
-  for (int i = 0; i < times; ++i) g_main_context_iteration(nullptr, FALSE);
+  for (int i = 0; i < times && g_main_context_pending(nullptr); ++i)
+    g_main_context_iteration(nullptr, FALSE);
 }
 
 void hvx_2d_iterate_while_busy(int at_most) {
-  for (int i = 0; i < at_most && g_main_context_iteration(nullptr, FALSE); ++i) {
+  for (int i = 0; i < at_most && g_main_context_pending(nullptr) &&
+                  g_main_context_iteration(nullptr, FALSE);
+       ++i) {
   }
 }
 
