@@ -143,12 +143,11 @@ void hvx_2d_show_back_buffer() {
   if (!screen.window || !IsWindow(screen.window)) return;
   RECT client = {};
   GetClientRect(screen.window, &client);
-  // Copied through the window's context at once; what is waiting to be
-  // painted is then up to date.
+  // One copy through the window's context; a repaint the system owes the
+  // window comes as its own WM_PAINT, so nothing is validated per frame.
   if (HDC dc = GetDC(screen.window)) {
     hvx_2d_blit_back_buffer(dc, client.right, client.bottom);
     ReleaseDC(screen.window, dc);
-    ValidateRect(screen.window, nullptr);
   }
 }
 
