@@ -1,0 +1,21 @@
+// Where the two back ends' 2D screens are meant to differ, each named once.
+#pragma once
+
+#include <cstdint>
+
+#include "contract/backend.h"
+
+namespace hvxtest::contract::screen2d {
+
+// ATTACHSCREEN answers 1/0 on GTK and 0/-1 on Win32.
+inline constexpr Differs<int32_t> kAttachSucceeded{1, 0};
+inline constexpr Differs<int32_t> kAttachFailed{0, -1};
+
+// Win32 stores a sprite's velocity; GTK sprites have none and answer 0.
+inline constexpr Differs<bool> kSpriteVelocityKept{false, true};
+
+// Win32 shrinks boxes wider and taller than 4 pixels by 2 on every side, so
+// 10 x 10 sprites overlapping by one pixel do not collide there.
+inline constexpr Differs<int32_t> kOnePixelOverlapCollides{1, 0};
+
+}  // namespace hvxtest::contract::screen2d
