@@ -14,8 +14,8 @@ inline constexpr Differs<int32_t> kAttachFailed{0, -1};
 // Win32 stores a sprite's velocity; GTK sprites have none and answer 0.
 inline constexpr Differs<bool> kSpriteVelocityKept{false, true};
 
-// Win32 shrinks boxes wider and taller than 4 pixels by 2 on every side, so
-// 10 x 10 sprites overlapping by one pixel do not collide there.
-inline constexpr Differs<int32_t> kOnePixelOverlapCollides{1, 0};
+// Win32 shrinks collision boxes wider and taller than 4 pixels by 2 on
+// every side; GTK tests the sprites' whole boxes.
+inline constexpr Differs<bool> kCollisionBoxesShrink{false, true};
 
 }  // namespace hvxtest::contract::screen2d

@@ -11,7 +11,7 @@
 
 namespace {
 
-using hvxtest::contract::screen2d::kOnePixelOverlapCollides;
+using hvxtest::contract::screen2d::kCollisionBoxesShrink;
 using hvxtest::contract::screen2d::kSpriteVelocityKept;
 
 TEST(Sprites, StoreWhatTheProgramGives) {
@@ -28,35 +28,42 @@ TEST(Sprites, StoreWhatTheProgramGives) {
   FreeSprite(sprite);
 }
 
+// Two 10 x 10 sprites, a at (ax, ay) and b at (bx, by): whether their whole
+// boxes overlap, and whether the boxes shrunk by 2 on every side do.
 struct CollisionCase {
   const char* name;
-  int bx, by;
-  int32_t collides;
+  float ax, ay, bx, by;
+  int32_t whole, shrunk;
 };
 
 class SpriteCollision : public ::testing::TestWithParam<CollisionCase> {};
 
-TEST_P(SpriteCollision, BoxesAtTheStoredPositions) {
+TEST_P(SpriteCollision, BoxesOverlapStrictly) {
   const CollisionCase& c = GetParam();
+  int32_t expected = kCollisionBoxesShrink.mine() ? c.shrunk : c.whole;
   hvx_sprite* a = CreateSprite(10, 10, 1);
   hvx_sprite* b = CreateSprite(10, 10, 1);
-  MoveSprite(a, 0, 0);
-  MoveSprite(b, c.bx, c.by);
-  EXPECT_EQ(SpriteCollided(a, b), c.collides);
-  EXPECT_EQ(SpriteCollided(b, a), c.collides);
-  // The stored positions do not count for the explicit form.
-  EXPECT_EQ(SpriteCollidedEx(a, 500, 500, 0, b, 500.0f + c.bx, 500.0f + c.by), c.collides);
+  EXPECT_EQ(SpriteCollidedEx(a, c.ax, c.ay, 0, b, c.bx, c.by), expected);
+  MoveSprite(a, static_cast<int>(c.ax), static_cast<int>(c.ay));
+  MoveSprite(b, static_cast<int>(c.bx), static_cast<int>(c.by));
+  EXPECT_EQ(SpriteCollided(a, b), expected);
+  EXPECT_EQ(SpriteCollided(b, a), expected);
+  EXPECT_EQ(SpriteCollidedEx(a, 500, 500, 0, b, c.bx, c.by), 0);  // stored positions ignored
+  EXPECT_EQ(SpriteCollided(a, nullptr), 0);
   FreeSprite(a);
   FreeSprite(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpriteCollision,
-                         ::testing::Values(CollisionCase{"same_place", 0, 0, 1},
-                                           CollisionCase{"half_over", 5, 0, 1},
-                                           CollisionCase{"one_pixel_over", 9, 9,
-                                                         kOnePixelOverlapCollides.mine()},
-                                           CollisionCase{"touching", 10, 0, 0},
-                                           CollisionCase{"apart", 40, 40, 0}),
+                         ::testing::Values(CollisionCase{"touching_sides", 0, 0, 10, 0, 0, 0},
+                                           CollisionCase{"touching_corners", 0, 0, 10, 10, 0, 0},
+                                           CollisionCase{"corner_overlap", 0, 0, 9, 9, 1, 0},
+                                           CollisionCase{"three_over", 0, 0, 7, 0, 1, 0},
+                                           CollisionCase{"half_over", 0, 0, 5, 0, 1, 1},
+                                           CollisionCase{"same_place", 3, 3, 3, 3, 1, 1},
+                                           CollisionCase{"b_left_above", 0, 0, -9, -9, 1, 0},
+                                           CollisionCase{"b_left_above_half", 0, 0, -5, -5, 1, 1},
+                                           CollisionCase{"apart_vertically", 0, 0, 0, 11, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sprites, NullSpritesAnswerNeutrally) {
