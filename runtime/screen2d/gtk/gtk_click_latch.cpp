@@ -238,7 +238,7 @@ void pump_for_latch() {
   hvx_2d_iterate(hvx_2d_pump_count());
   hvx_2d_sample_pointer();
   hvx_2d_iterate(16);
-  for (int i = 0; i < 512 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
+  hvx_2d_iterate_while_events(512);
   hvx_2d_sample_pointer();
   GdkDisplay* display = gdk_display_get_default();
   if (display && GDK_IS_X11_DISPLAY(display)) XFlush(GDK_DISPLAY_XDISPLAY(display));

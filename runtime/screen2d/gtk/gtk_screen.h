@@ -36,8 +36,13 @@ int hvx_2d_area_scale();
 
 // Event pumps, all bounded.
 int hvx_2d_pump_count();
-void hvx_2d_iterate(int times);
+// Passes made: at most `times`, each while something is pending.
+int hvx_2d_iterate(int times);
 void hvx_2d_iterate_while_busy(int at_most);
+// Passes while GDK has events waiting.
+void hvx_2d_iterate_while_events(int at_most);
+// Passes made by the pumps so far: unchanged means nothing was dispatched.
+uint64_t hvx_2d_passes();
 void hvx_2d_deliver_owed_char();
 void hvx_2d_screen_pump();
 

@@ -12,15 +12,20 @@
 
 namespace {
 
+uint64_t g_sampled_after = ~uint64_t{0};  // pump passes at the last pointer sample
+
+void sample_pointer() {
+  hvx_2d_sample_pointer();
+  g_sampled_after = hvx_2d_passes();
+}
+
 // The pointer is asked between the passes only when they dispatched
 // something; otherwise one sample after them sees the same pointer.
 void pump_and_sample_pointer() {
-  bool busy = g_main_context_pending(nullptr);
-  hvx_2d_iterate(hvx_2d_pump_count());
-  if (busy) hvx_2d_sample_pointer();
+  if (hvx_2d_iterate(hvx_2d_pump_count()) > 0) hvx_2d_sample_pointer();
   hvx_2d_iterate(16);
-  for (int i = 0; i < 512 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
-  hvx_2d_sample_pointer();
+  hvx_2d_iterate_while_events(512);
+  sample_pointer();
 }
 
 void flip_sleep() {
@@ -100,7 +105,8 @@ int32_t FLIP(int32_t) {
   }
   hvx_2d_diag_pump_if_wanted();
   if (!gtk_widget_get_realized(screen.area)) gtk_widget_realize(screen.area);
-  hvx_2d_sample_pointer();
+  // Nothing dispatched since FILLSCREEN's sample: the pointer is where it was.
+  if (hvx_2d_passes() != g_sampled_after) sample_pointer();
   hvx_2d_present_now();
   flip_sleep();
   int32_t rate = screen.rate.tick(hvx_2d_now_us());
