@@ -39,6 +39,8 @@ struct hvx_2d_w32_screen : hvx_2d_screen_state {
   bool escape_armed = false;
   bool escape_latched = false;
   int64_t previous_flip_ms = 0;
+  DWORD mouse_message_pos = 0;   // GetMessagePos at the last mouse refresh
+  bool mouse_known = false;
   bool has_previous_flip = false;
 };
 
@@ -71,6 +73,8 @@ void hvx_2d_fill_back_buffer(uint32_t colour);
 void hvx_2d_render_frame();
 void hvx_2d_show_back_buffer();
 void hvx_2d_refresh_mouse();
+// The refresh, when a message since the last one saw the pointer elsewhere.
+void hvx_2d_refresh_mouse_if_moved();
 void hvx_2d_mouse_from_lparam(LPARAM lparam);
 
 // The screen window's key messages; true when the message was taken.

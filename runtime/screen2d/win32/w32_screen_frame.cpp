@@ -167,8 +167,18 @@ void hvx_2d_mouse_from_lparam(LPARAM lparam) {
 void hvx_2d_refresh_mouse() {
   hvx_2d_w32_screen& screen = hvx_2d_screen();
   POINT at;
+  screen.mouse_message_pos = GetMessagePos();
+  screen.mouse_known = true;
   if (!screen.window || !GetCursorPos(&at) || !ScreenToClient(screen.window, &at)) return;
   hvx_2d_mouse_from_lparam(MAKELPARAM(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y)));
+}
+
+// Asking for the cursor goes to the display server; the position of the
+// thread's last message is local and changes whenever a message shows the
+// pointer somewhere else.
+void hvx_2d_refresh_mouse_if_moved() {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  if (!screen.mouse_known || GetMessagePos() != screen.mouse_message_pos) hvx_2d_refresh_mouse();
 }
 
 extern "C" {
@@ -180,7 +190,7 @@ void FILLSCREEN(hvx_colour colour) {
   hvx_2d_dispatch(16, false);
   screen.frame.start(colour);
   screen.raster_locked = screen.raster_written = false;
-  hvx_2d_refresh_mouse();
+  hvx_2d_refresh_mouse_if_moved();
 }
 
 void DrawRect(double x, double y, double width, double height, hvx_colour colour) {
@@ -224,7 +234,7 @@ int32_t FLIP(int32_t no_wait) {
     return 0;
   }
   int64_t start_ms = hvx_2d_w32_now_ms();
-  hvx_2d_refresh_mouse();
+  hvx_2d_refresh_mouse_if_moved();
   hvx_2d_render_frame();
   hvx_2d_show_back_buffer();
   screen.frame.sprites.clear();

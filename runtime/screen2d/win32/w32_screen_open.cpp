@@ -139,6 +139,7 @@ void hvx_2d_reset_frame() {
   screen.raster_locked = screen.raster_written = false;
   screen.key_pending = 0;
   screen.has_previous_flip = false;
+  screen.mouse_known = false;
 }
 
 void hvx_2d_w32_shutdown() {
