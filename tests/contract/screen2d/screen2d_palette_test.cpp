@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include <halvex/screen2d.h>
-#include <halvex/window.h>
 
+#include "contract/screen2d/attached_screen.h"
 #include "contract/screen2d/differences.h"
 #include "screen2d/palette.h"
 #include "support/desktop.h"
@@ -15,25 +15,9 @@
 namespace {
 
 namespace desktop = hvxtest::desktop;
+using hvxtest::contract::screen2d::AttachedScreen;
 using hvxtest::contract::screen2d::kAttachFailed;
 using hvxtest::contract::screen2d::kAttachSucceeded;
-
-constexpr int kWidth = 200, kHeight = 120;
-
-// A shown program window with the screen attached to it.
-struct AttachedScreen {
-  AttachedScreen() {
-    window = hvx_openwindow(10, 10, kWidth, kHeight, 0, 0, "screen", nullptr);
-    desktop::loop_until([this] { return desktop::shown(window); });
-    answer = ATTACHSCREEN(window, kWidth, kHeight);
-  }
-  ~AttachedScreen() {
-    CLOSESCREEN();
-    hvx_closewindow(window);
-  }
-  int32_t window = 0;
-  int32_t answer = 0;
-};
 
 TEST(AttachScreen, AnswersForAWindowAndForUnknownHandles) {
   AttachedScreen screen;
