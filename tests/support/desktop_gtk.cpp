@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include "screen2d/gtk/gtk_screen.h"
 #include "support/gtk_session.h"
 #include "support/x11_display.h"
 
@@ -62,6 +63,17 @@ uint32_t pixel(int32_t window, int x, int y) {
 
 bool shows(int32_t window, int x, int y, uint32_t expected, int timeout_ms) {
   return loop_until([&] { return pixel(window, x, y) == expected; }, timeout_ms);
+}
+
+// The own screen's drawing area fills its window.
+uint32_t screen2d_pixel(int x, int y) {
+  GtkWidget* window = hvx_2d_screen().attached ? nullptr : hvx_2d_screen().window;
+  return window && gtk_widget_get_window(window) ? x11::pixel(x11::window_of(window), x, y)
+                                                 : kNoPixel;
+}
+
+bool screen2d_shows(int x, int y, uint32_t expected, int timeout_ms) {
+  return loop_until([&] { return screen2d_pixel(x, y) == expected; }, timeout_ms);
 }
 
 void request_close(int32_t window) { x11::request_close(client_window(window)); }

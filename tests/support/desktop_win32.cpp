@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <halvex/program.h>
+#include <halvex/screen2d.h>
 
 #include "support/win32_input.h"
 #include "support/win32_key_input.h"
@@ -67,6 +68,21 @@ uint32_t pixel(int32_t window, int x, int y) {
 
 bool shows(int32_t window, int x, int y, uint32_t expected, int timeout_ms) {
   return loop_until([&] { return pixel(window, x, y) == expected; }, timeout_ms);
+}
+
+// The own screen's frame is stretched over its window, which covers the
+// display.
+uint32_t screen2d_pixel(int x, int y) {
+  HWND window = FindWindowA("Halvex2DScreen", "Halvex 2D");
+  RECT client = {};
+  if (!window || !GetClientRect(window, &client)) return kNoPixel;
+  int width = hvx_2d_screen_width(), height = hvx_2d_screen_height();
+  return win32::screen_pixel(window, (x * client.right + client.right / 2) / width,
+                             (y * client.bottom + client.bottom / 2) / height);
+}
+
+bool screen2d_shows(int x, int y, uint32_t expected, int timeout_ms) {
+  return loop_until([&] { return screen2d_pixel(x, y) == expected; }, timeout_ms);
 }
 
 void request_close(int32_t window) {

@@ -11,6 +11,9 @@ namespace hvxtest::contract::screen2d {
 inline constexpr Differs<int32_t> kAttachSucceeded{1, 0};
 inline constexpr Differs<int32_t> kAttachFailed{0, -1};
 
+// The overlay text of WriteText: white on GTK, RGB(230, 230, 230) on Win32.
+inline constexpr Differs<uint32_t> kOverlayTextColour{0xFFFFFF, 0xE6E6E6};
+
 // Win32 stores a sprite's velocity; GTK sprites have none and answer 0.
 inline constexpr Differs<bool> kSpriteVelocityKept{false, true};
 

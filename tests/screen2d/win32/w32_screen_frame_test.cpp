@@ -1,6 +1,7 @@
-// Frames of the Win32 2D screen read back from the screen itself: the popup
-// covering the root window, the back buffer stretched over it, rectangles,
-// the overlay, written pixels and the text canvas.
+// The Win32 2D screen's own ways, read back from the screen itself: the
+// popup covering the root window, the back buffer stretched over it,
+// exclusive mode, written pixels under later frames and the back buffer
+// as the pixel buffer.
 #include <gtest/gtest.h>
 
 #include <halvex.h>
@@ -11,7 +12,6 @@
 namespace {
 
 using namespace hvxtest::screen2d;
-using hvxtest::win32::screen_pixel;
 using hvxtest::win32::screen_shows;
 
 // The screen pixel over back-buffer pixel (x, y) of a width x height buffer.
@@ -58,71 +58,6 @@ TEST(Win32ScreenOpen, ExclusiveModeThatFailsFallsBackToTheCoveringWindow) {
   }
   _putenv("HVX_2D_EXCLUSIVE=");
 }
-
-struct FrameCase {
-  const char* name;
-  void (*build)();
-  int x, y;
-  uint32_t expected;
-};
-
-void background_only() { FILLSCREEN(rgb(0, 255, 0)); }
-void rectangles_in_order() {
-  FILLSCREEN(0);
-  DrawRect(10, 10, 50, 50, rgb(255, 0, 0));
-  DrawRect(30, 30, 50, 50, rgb(0, 0, 255));
-}
-void overlay_text() {
-  FILLSCREEN(0);
-  WriteText(0, 0, "WWWWMMMMHHHH");
-}
-void written_pixel() {
-  FILLSCREEN(rgb(0, 0, 255));
-  WritePixel(0, 0, rgb(255, 0, 0));
-}
-void locked_buffer_clears() {
-  FILLSCREEN(rgb(0, 255, 0));
-  WritePixel(0, 0, rgb(255, 0, 0));
-  LOCKBUFFER();
-  UNLOCKBUFFER();
-}
-void circle_on_the_screen() {
-  FILLSCREEN(0);
-  CIRCLE(0, 100, 100, 20, rgb(0, 255, 0), rgb(0, 255, 0));
-}
-
-class Win32ScreenFrames : public ::testing::TestWithParam<FrameCase> {};
-
-TEST_P(Win32ScreenFrames, ShowsWhatTheFrameHolds) {
-  const FrameCase& c = GetParam();
-  OpenScreen screen;
-  ASSERT_EQ(screen.result, 0);
-  c.build();
-  FLIP(1);
-  if (c.expected == 0xE6E6E6) {
-    // Somewhere along the text line the overlay's own colour shows.
-    auto seen = [&] {
-      for (int x = 0; x < 120; ++x)
-        for (int y = 14; y < 30; ++y)
-          if (screen_pixel(screen_window(), x, y) == c.expected) return true;
-      return false;
-    };
-    EXPECT_TRUE(hvxtest::win32::pump_until(seen));
-    return;
-  }
-  EXPECT_TRUE(shows(c.x, c.y, c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Win32ScreenFrames,
-    ::testing::Values(FrameCase{"background", background_only, 5, 5, kGreen},
-                      FrameCase{"first_rectangle", rectangles_in_order, 15, 15, kRed},
-                      FrameCase{"later_rectangle_on_top", rectangles_in_order, 40, 40, kBlue},
-                      FrameCase{"overlay_colour", overlay_text, 0, 0, 0xE6E6E6},
-                      FrameCase{"written_pixel", written_pixel, 0, 0, kRed},
-                      FrameCase{"lockbuffer_clears", locked_buffer_clears, 0, 0, kGreen},
-                      FrameCase{"circle", circle_on_the_screen, 100, 100, kGreen}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Win32ScreenPixels, WrittenPixelsStayUnderLaterFramesUntilFillscreen) {
   OpenScreen screen;
