@@ -293,16 +293,17 @@ void hvx_2d_refresh_pointer() {
 }
 
 // One query of the server gives both the position and the button mask.
-void hvx_2d_sample_pointer() {
+bool hvx_2d_sample_pointer() {
   GdkWindow* window = area_window();
   GdkDevice* pointer = seat_pointer();
-  if (!window || !pointer) return;
+  if (!window || !pointer) return false;
   double x = 0, y = 0;
   GdkModifierType mask{};
   gdk_window_get_device_position_double(window, pointer, &x, &y, &mask);
   set_mouse_from(x, y);
   if ((mask & GDK_BUTTON1_MASK) && !(g_latch.previous_mask & GDK_BUTTON1_MASK)) arm();
   g_latch.previous_mask = mask;
+  return true;
 }
 
 void hvx_2d_root_pointer_query() {

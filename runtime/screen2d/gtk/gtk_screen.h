@@ -51,6 +51,9 @@ void hvx_2d_snapshot_frame_to_present();
 // Snapshot, full repaint, pump, owed WM_CHAR (FADEPALETTE, UNLOCKBUFFER).
 void hvx_2d_present_now();
 void hvx_2d_queue_full_repaint();
+// The presented frame painted at once when the area is shown (not synced);
+// false when a repaint was queued instead.
+bool hvx_2d_paint_now();
 
 // The area's "draw" handler: the presented frame, then XSync for an own
 // window.
@@ -70,8 +73,8 @@ void hvx_2d_disconnect_input(GtkWidget* area);
 GtkGesture* hvx_2d_new_button_gesture(GtkWidget* area);
 void hvx_2d_refresh_pointer();
 // Refreshes the position and polls the button mask (a press seen only there
-// arms a click).
-void hvx_2d_sample_pointer();
+// arms a click); false when there was no pointer to ask.
+bool hvx_2d_sample_pointer();
 // While button 1 is held: the position from the root window's pointer.
 void hvx_2d_root_pointer_query();
 int32_t hvx_2d_read_latch();
