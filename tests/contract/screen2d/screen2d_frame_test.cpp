@@ -10,21 +10,16 @@
 #include <halvex/screen2d.h>
 
 #include "contract/screen2d/differences.h"
+#include "contract/screen2d/screens.h"
 #include "support/desktop.h"
 
 namespace {
 
 namespace desktop = hvxtest::desktop;
 using hvxtest::contract::screen2d::kOverlayTextColour;
+using hvxtest::contract::screen2d::OwnScreen;
 
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
-
-// An own screen of 320 x 240 for one case.
-struct OwnScreen {
-  OwnScreen() { result = CREATESCREEN(320, 240, 32, nullptr); }
-  ~OwnScreen() { CLOSESCREEN(); }
-  int32_t result;
-};
 
 struct FrameCase {
   const char* name;

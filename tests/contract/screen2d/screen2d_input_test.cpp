@@ -7,7 +7,7 @@
 #include <halvex/program.h>
 #include <halvex/screen2d.h>
 
-#include "contract/screen2d/attached_screen.h"
+#include "contract/screen2d/screens.h"
 #include "support/desktop.h"
 
 namespace {

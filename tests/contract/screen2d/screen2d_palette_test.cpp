@@ -7,7 +7,7 @@
 
 #include <halvex/screen2d.h>
 
-#include "contract/screen2d/attached_screen.h"
+#include "contract/screen2d/screens.h"
 #include "contract/screen2d/differences.h"
 #include "screen2d/palette.h"
 #include "support/desktop.h"

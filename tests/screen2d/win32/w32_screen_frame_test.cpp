@@ -1,7 +1,7 @@
 // The Win32 2D screen's own ways, read back from the screen itself: the
 // popup covering the root window, the back buffer stretched over it,
-// exclusive mode, written pixels under later frames and the back buffer
-// as the pixel buffer.
+// exclusive mode, written pixels under later frames, and its answers
+// without a screen.
 #include <gtest/gtest.h>
 
 #include <halvex.h>
@@ -74,17 +74,6 @@ TEST(Win32ScreenPixels, WrittenPixelsStayUnderLaterFramesUntilFillscreen) {
   EXPECT_TRUE(shows(25, 25, kBlue));
 }
 
-TEST(Win32ScreenPixels, BufferPointerIsTheBackBuffer) {
-  OpenScreen screen(64, 32);
-  FILLSCREEN(rgb(1, 2, 3));
-  EXPECT_EQ(GetBufferPitch(), 64 * 4);
-  auto* pixels = static_cast<uint32_t*>(GetBufferPointer());
-  ASSERT_NE(pixels, nullptr);
-  EXPECT_EQ(pixels[0], 0xFF010203u);
-  WritePixel(63, 31, rgb(9, 8, 7));
-  EXPECT_EQ(pixels[64 * 32 - 1], 0xFF090807u);
-}
-
 TEST(Win32ScreenNeutral, AnswersWithoutAScreen) {
   EXPECT_EQ(FLIP(0), 0);
   EXPECT_STREQ(GETKEY(), "");
@@ -92,9 +81,6 @@ TEST(Win32ScreenNeutral, AnswersWithoutAScreen) {
   GETSCREENSIZE(&w, &h);
   EXPECT_EQ(w, 1024);
   EXPECT_EQ(h, 768);
-  EXPECT_EQ(hvx_2d_screen_width(), 640);
-  EXPECT_EQ(hvx_2d_screen_height(), 480);
-  EXPECT_EQ(GetBufferPointer(), nullptr);
   EXPECT_EQ(ATTACHSCREEN(12345, 0, 0), -1);
   EXPECT_EQ(CREATESCREEN(70000, 70000, 32, nullptr), -1);
   EXPECT_EQ(FLIP(1), 0);

@@ -1,5 +1,5 @@
-// A shown program window of 200 x 120 with the 2D screen attached to it, for
-// one case; closing it closes the screen first.
+// The two kinds of 2D screen a contract case opens: the screen's own window,
+// and a shown program window of 200 x 120 with the screen attached to it.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,16 @@
 
 namespace hvxtest::contract::screen2d {
 
+// An own screen of 320 x 240 for one case.
+struct OwnScreen {
+  OwnScreen() { result = CREATESCREEN(320, 240, 32, nullptr); }
+  ~OwnScreen() { CLOSESCREEN(); }
+  int32_t result;
+};
+
 inline constexpr int kWidth = 200, kHeight = 120;
 
+// Closing it closes the screen first.
 struct AttachedScreen {
   AttachedScreen() {
     window = hvx_openwindow(10, 10, kWidth, kHeight, 0, 0, "screen", nullptr);
