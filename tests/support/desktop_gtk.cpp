@@ -76,6 +76,16 @@ bool screen2d_shows(int x, int y, uint32_t expected, int timeout_ms) {
   return loop_until([&] { return screen2d_pixel(x, y) == expected; }, timeout_ms);
 }
 
+bool focus_screen2d() {
+  hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  if (!screen.window || !screen.area || !gtk_widget_get_window(screen.window)) return false;
+  x11::focus(x11::window_of(screen.window));
+  return loop_until([&] {
+    return gtk_widget_has_focus(screen.area) &&
+           gtk_window_has_toplevel_focus(GTK_WINDOW(screen.window));
+  });
+}
+
 void request_close(int32_t window) { x11::request_close(client_window(window)); }
 
 }  // namespace hvxtest::desktop

@@ -85,6 +85,13 @@ bool screen2d_shows(int x, int y, uint32_t expected, int timeout_ms) {
   return loop_until([&] { return screen2d_pixel(x, y) == expected; }, timeout_ms);
 }
 
+bool focus_screen2d() {
+  HWND window = FindWindowA("Halvex2DScreen", "Halvex 2D");
+  if (!window) return false;
+  SetForegroundWindow(window);
+  return loop_until([window] { return GetForegroundWindow() == window; });
+}
+
 void request_close(int32_t window) {
   if (HWND hwnd = native(window)) PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
