@@ -71,6 +71,49 @@ void add_rects(int frame) {
   for (int i = 0; i < 100; ++i) DrawRect((i * 37 + frame) % 600, (i * 53) % 440, 30, 20, RGB(i * 2, 255 - i, 90));
 }
 
+// The rectangles add_rects makes, drawn with cairo as the library draws its
+// rectangle list.
+void cairo_rects(cairo_t* cr, int frame) {
+  for (int i = 0; i < 100; ++i) {
+    cairo_set_source_rgb(cr, (i * 2) / 255.0, (255 - i) / 255.0, 90 / 255.0);
+    cairo_rectangle(cr, (i * 37 + frame) % 600, (i * 53) % 440, 30, 20);
+    cairo_fill(cr);
+  }
+}
+
+// Run first: a frame with written pixels keeps its raster on screen until
+// newer pixels come.
+// The plain game frame: a background, 100 filled rectangles, FLIP.
+void BM_FlipRects(benchmark::State& state) {
+  if (!open_screen()) return state.SkipWithError("no display");
+  int frame = 0;
+  for (auto _ : state) {
+    FILLSCREEN(RGB(0, 0, 40));
+    add_rects(frame++);
+    FLIP(0);  // paints and syncs
+  }
+}
+BENCHMARK(BM_FlipRects)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+gboolean paint_rects(GtkWidget*, cairo_t* cr, gpointer frame) {
+  cairo_set_source_rgb(cr, 0, 0, 40 / 255.0);
+  cairo_paint(cr);
+  cairo_rects(cr, *static_cast<int*>(frame));
+  return TRUE;
+}
+
+void BM_CairoRects(benchmark::State& state) {
+  if (!gdk_display_get_default() && !gtk_init_check(nullptr, nullptr)) return state.SkipWithError("no display");
+  CairoWindow w = cairo_window();
+  int frame = 0;
+  for (auto _ : state) {
+    present(w.area, paint_rects, &frame);
+    ++frame;
+  }
+  gtk_widget_destroy(w.window);
+}
+BENCHMARK(BM_CairoRects)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void BM_FlipFullFrame(benchmark::State& state) {
   if (!open_screen()) return state.SkipWithError("no display");
   int frame = 0;
@@ -87,28 +130,35 @@ void BM_FlipFullFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FlipFullFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-gboolean paint_image(GtkWidget*, cairo_t* cr, gpointer image) {
-  cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(image), 0, 0);
+struct FullFrame {
+  cairo_surface_t* image;
+  int frame;
+};
+
+gboolean paint_full_frame(GtkWidget*, cairo_t* cr, gpointer data) {
+  auto* scene = static_cast<FullFrame*>(data);
+  cairo_set_source_surface(cr, scene->image, 0, 0);
   cairo_paint(cr);
+  cairo_rects(cr, scene->frame);
   return TRUE;
 }
 
 void BM_CairoFullFrame(benchmark::State& state) {
   if (!gdk_display_get_default() && !gtk_init_check(nullptr, nullptr)) return state.SkipWithError("no display");
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+  FullFrame scene{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight), 0};
   CairoWindow w = cairo_window();
-  int frame = 0;
   for (auto _ : state) {
-    // The same pixels: the pattern and the rectangles, made ready beforehand.
+    // The pattern is the program's own time, as for the library.
     state.PauseTiming();
-    write_pattern(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image)),
-                  cairo_image_surface_get_stride(image) / 4, frame++);
-    cairo_surface_mark_dirty(image);
+    write_pattern(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(scene.image)),
+                  cairo_image_surface_get_stride(scene.image) / 4, scene.frame);
+    cairo_surface_mark_dirty(scene.image);
     state.ResumeTiming();
-    present(w.area, paint_image, image);
+    present(w.area, paint_full_frame, &scene);
+    ++scene.frame;
   }
   gtk_widget_destroy(w.window);
-  cairo_surface_destroy(image);
+  cairo_surface_destroy(scene.image);
 }
 BENCHMARK(BM_CairoFullFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

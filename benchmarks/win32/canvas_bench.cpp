@@ -38,7 +38,12 @@ void BM_LibraryRect(benchmark::State& state) {
 }
 BENCHMARK(BM_LibraryRect);
 
+// What RECT does by hand: fill and outline in a memory bitmap, then the
+// changed area copied to the window.
 void BM_GdiMemoryRect(benchmark::State& state) {
+  HWND window = CreateWindowExA(0, "STATIC", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
+                                kWidth, kHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  pump();
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
@@ -58,12 +63,15 @@ void BM_GdiMemoryRect(benchmark::State& state) {
     SelectObject(memory, old_brush);
     SelectObject(memory, old_pen);
     DeleteObject(pen);
-    benchmark::DoNotOptimize(memory);
+    HDC window_dc = GetDC(window);
+    BitBlt(window_dc, x, y, kRectWidth, kRectHeight, memory, x, y, SRCCOPY);
+    ReleaseDC(window, window_dc);
     ++i;
   }
   SelectObject(memory, old_bitmap);
   DeleteObject(bitmap);
   DeleteDC(memory);
+  DestroyWindow(window);
 }
 BENCHMARK(BM_GdiMemoryRect);
 

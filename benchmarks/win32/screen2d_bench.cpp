@@ -91,11 +91,20 @@ void BM_LibraryFullFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LibraryFullFrame);
 
+// The library's frame by hand: background, the written row, 100 filled
+// rectangles, one blit.
 void BM_GdiBlitFrame(benchmark::State& state) {
   AttachedWindow window;
   ManualBuffer buffer(window);
-  buffer.clear(0xFF102030);
   for (auto _ : state) {
+    buffer.clear(0xFF102030);
+    for (int x = 0; x < window.width; ++x) buffer.bits[7 * window.width + x] = 0xFFFFFFFFu;
+    HBRUSH brush = CreateSolidBrush(RGB(0x20, 0x80, 0x40));
+    for (int i = 0; i < 100; ++i) {
+      RECT area{spot_x(i), spot_y(i), spot_x(i) + 24, spot_y(i) + 16};
+      FillRect(buffer.dc, &area, brush);
+    }
+    DeleteObject(brush);
     buffer.show();
     pump();
   }

@@ -77,8 +77,8 @@ TEST(Diagnostics, VerboseHintsAtOpeningAndFirstOverlay) {
         "Env name is HVX_2D_VERBOSE (leading H), not VX_2D_VERBOSE.\n",
         "[WriteText 4,5] SCORE 1 (stderr logs first overlay only; FPS updates on-screen after a "
         "few frames)\n",
-        "hvx: 2D GTK draw: alloc=320x240 present_rects=0 has_text=0 (ARGB32 offscreen + SOURCE "
-        "blit to widget cairo_t)\n",
+        "hvx: 2D GTK draw: alloc=320x240 present_rects=0 has_text=0 (HVX_2D_DIRECT_DRAW: paint "
+        "to widget cairo_t)\n",
         "hvx: 2D GTK draw: pre-draw cairo clip 0,0 \u2014 320,240 surface_type="})
     EXPECT_NE(result.err.find(line), std::string::npos) << line;
   EXPECT_EQ(result.err.find("SCORE 2"), std::string::npos);

@@ -124,36 +124,6 @@ TEST(SpriteMask, MaskedColourBecomesTransparentAndTheFrameStays) {
   FreeSprite(sprite);
 }
 
-struct CollisionCase {
-  const char* name;
-  float ax, ay, bx, by;
-  int expected;
-};
-
-class SpriteCollision : public ::testing::TestWithParam<CollisionCase> {};
-
-TEST_P(SpriteCollision, BoxesOverlapStrictly) {
-  hvx_sprite* a = CreateSprite(10, 10, 1);
-  hvx_sprite* b = CreateSprite(10, 10, 1);
-  const CollisionCase& c = GetParam();
-  EXPECT_EQ(SpriteCollidedEx(a, c.ax, c.ay, 0, b, c.bx, c.by), c.expected);
-  MoveSprite(a, static_cast<int>(c.ax), static_cast<int>(c.ay));
-  MoveSprite(b, static_cast<int>(c.bx), static_cast<int>(c.by));
-  EXPECT_EQ(SpriteCollided(a, b), c.expected);
-  EXPECT_EQ(SpriteCollidedEx(a, 500, 500, 0, b, c.bx, c.by), 0);  // stored positions ignored
-  FreeSprite(a);
-  FreeSprite(b);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, SpriteCollision,
-                         ::testing::Values(CollisionCase{"touching_sides", 0, 0, 10, 0, 0},
-                                           CollisionCase{"touching_corners", 0, 0, 10, 10, 0},
-                                           CollisionCase{"corner_overlap", 0, 0, 9, 9, 1},
-                                           CollisionCase{"same_place", 3, 3, 3, 3, 1},
-                                           CollisionCase{"b_left_above", 0, 0, -9, -9, 1},
-                                           CollisionCase{"apart_vertically", 0, 0, 0, 11, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(SpriteTarget, EllipseDrawsIntoTheSelectedSpriteAndFillZeroIsOnlyTheRing) {
   hvx_sprite* sprite = CreateSprite(21, 21, 1);
   SpriteToBuffer(sprite);

@@ -62,6 +62,14 @@ uint32_t pixel(int32_t window, int x, int y);
 // Runs the loop until the screen shows `expected` there.
 bool shows(int32_t window, int x, int y, uint32_t expected, int timeout_ms = 5000);
 
+// What the 2D screen's own window (CREATESCREEN) shows over pixel (x, y)
+// of its frame, as 0x00RRGGBB, or kNoPixel; and the loop run until it shows
+// `expected`.
+uint32_t screen2d_pixel(int x, int y);
+bool screen2d_shows(int x, int y, uint32_t expected, int timeout_ms = 5000);
+// Runs the loop until the 2D screen's own window has the keyboard focus.
+bool focus_screen2d();
+
 // The close request a user makes from the window's frame.
 void request_close(int32_t window);
 

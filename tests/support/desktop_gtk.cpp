@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include <halvex/controls.h>
 
-#include <cstring>
-
 #include "core/window/window_table.h"
 #include "gtk/menus/gtk_menu_state.h"
+#include "screen2d/gtk/gtk_screen.h"
 #include "support/gtk_session.h"
 #include "support/x11_display.h"
 
@@ -267,6 +267,23 @@ bool click_dialog_button(const char* label) {
 uint32_t pixel(int32_t window, int x, int y) {
   Window native = client_window(window);
   return native ? x11::pixel(native, x, y) : kNoPixel;
+}
+
+// The own screen's drawing area fills its window.
+uint32_t screen2d_pixel(int x, int y) {
+  GtkWidget* window = hvx_2d_screen().attached ? nullptr : hvx_2d_screen().window;
+  return window && gtk_widget_get_window(window) ? x11::pixel(x11::window_of(window), x, y)
+                                                 : kNoPixel;
+}
+
+bool focus_screen2d() {
+  hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  if (!screen.window || !screen.area || !gtk_widget_get_window(screen.window)) return false;
+  x11::focus(x11::window_of(screen.window));
+  return loop_until([&] {
+    return gtk_widget_has_focus(screen.area) &&
+           gtk_window_has_toplevel_focus(GTK_WINDOW(screen.window));
+  });
 }
 
 void request_close(int32_t window) { x11::request_close(client_window(window)); }

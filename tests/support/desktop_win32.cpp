@@ -12,6 +12,7 @@
 #include <string>
 
 #include <halvex/program.h>
+#include <halvex/screen2d.h>
 
 #include "support/win32_input.h"
 #include "support/win32_key_input.h"
@@ -213,6 +214,24 @@ bool click_dialog_button(const char* label) {
 uint32_t pixel(int32_t window, int x, int y) {
   HWND hwnd = native(window);
   return hwnd ? win32::screen_pixel(hwnd, x, y) : kNoPixel;
+}
+
+// The own screen's frame is stretched over its window, which covers the
+// display.
+uint32_t screen2d_pixel(int x, int y) {
+  HWND window = FindWindowA("Halvex2DScreen", "Halvex 2D");
+  RECT client = {};
+  if (!window || !GetClientRect(window, &client)) return kNoPixel;
+  int width = hvx_2d_screen_width(), height = hvx_2d_screen_height();
+  return win32::screen_pixel(window, (x * client.right + client.right / 2) / width,
+                             (y * client.bottom + client.bottom / 2) / height);
+}
+
+bool focus_screen2d() {
+  HWND window = FindWindowA("Halvex2DScreen", "Halvex 2D");
+  if (!window) return false;
+  SetForegroundWindow(window);
+  return loop_until([window] { return GetForegroundWindow() == window; });
 }
 
 void request_close(int32_t window) {

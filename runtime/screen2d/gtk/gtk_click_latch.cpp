@@ -238,7 +238,7 @@ void pump_for_latch() {
   hvx_2d_iterate(hvx_2d_pump_count());
   hvx_2d_sample_pointer();
   hvx_2d_iterate(16);
-  for (int i = 0; i < 512 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
+  hvx_2d_iterate_while_events(512);
   hvx_2d_sample_pointer();
   GdkDisplay* display = gdk_display_get_default();
   if (display && GDK_IS_X11_DISPLAY(display)) XFlush(GDK_DISPLAY_XDISPLAY(display));
@@ -293,16 +293,17 @@ void hvx_2d_refresh_pointer() {
 }
 
 // One query of the server gives both the position and the button mask.
-void hvx_2d_sample_pointer() {
+bool hvx_2d_sample_pointer() {
   GdkWindow* window = area_window();
   GdkDevice* pointer = seat_pointer();
-  if (!window || !pointer) return;
+  if (!window || !pointer) return false;
   double x = 0, y = 0;
   GdkModifierType mask{};
   gdk_window_get_device_position_double(window, pointer, &x, &y, &mask);
   set_mouse_from(x, y);
   if ((mask & GDK_BUTTON1_MASK) && !(g_latch.previous_mask & GDK_BUTTON1_MASK)) arm();
   g_latch.previous_mask = mask;
+  return true;
 }
 
 void hvx_2d_root_pointer_query() {

@@ -8,18 +8,17 @@
 
 #include "screen2d/frame_lists.h"
 #include "screen2d/screen_clock.h"
+#include "screen2d/screen_state.h"
 
 using hvx_2d_gtk_frame = hvx_2d_frame<16384, 512, 256>;
 
-struct hvx_2d_gtk_screen {
-  bool ok = false;                 // a screen (own window or attached) is open
+struct hvx_2d_gtk_screen : hvx_2d_screen_state {
   GtkWidget* window = nullptr;     // own window, or the window attached to
   GtkWidget* area = nullptr;       // what the screen draws on and reads input from
   bool attached = false;
   GtkWidget* wired_area = nullptr; // attached area whose input signals are connected
   gulong attach_destroy_id = 0;
   GtkGesture* gesture = nullptr;   // button 1 presses, one reference held
-  hvx_handler handler = nullptr;
   bool owed_char = false;          // a WM_CHAR is owed to the handler
   bool close_requested = false;    // never cleared: the user closed the screen
   hvx_2d_gtk_frame building;
@@ -37,8 +36,13 @@ int hvx_2d_area_scale();
 
 // Event pumps, all bounded.
 int hvx_2d_pump_count();
-void hvx_2d_iterate(int times);
+// Passes made: at most `times`, each while something is pending.
+int hvx_2d_iterate(int times);
 void hvx_2d_iterate_while_busy(int at_most);
+// Passes while GDK has events waiting.
+void hvx_2d_iterate_while_events(int at_most);
+// Passes made by the pumps so far: unchanged means nothing was dispatched.
+uint64_t hvx_2d_passes();
 void hvx_2d_deliver_owed_char();
 void hvx_2d_screen_pump();
 
@@ -47,6 +51,9 @@ void hvx_2d_snapshot_frame_to_present();
 // Snapshot, full repaint, pump, owed WM_CHAR (FADEPALETTE, UNLOCKBUFFER).
 void hvx_2d_present_now();
 void hvx_2d_queue_full_repaint();
+// The presented frame painted at once when the area is shown (not synced);
+// false when a repaint was queued instead.
+bool hvx_2d_paint_now();
 
 // The area's "draw" handler: the presented frame, then XSync for an own
 // window.
@@ -66,8 +73,8 @@ void hvx_2d_disconnect_input(GtkWidget* area);
 GtkGesture* hvx_2d_new_button_gesture(GtkWidget* area);
 void hvx_2d_refresh_pointer();
 // Refreshes the position and polls the button mask (a press seen only there
-// arms a click).
-void hvx_2d_sample_pointer();
+// arms a click); false when there was no pointer to ask.
+bool hvx_2d_sample_pointer();
 // While button 1 is held: the position from the root window's pointer.
 void hvx_2d_root_pointer_query();
 int32_t hvx_2d_read_latch();

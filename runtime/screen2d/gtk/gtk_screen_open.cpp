@@ -17,13 +17,9 @@
 #include "screen2d/gtk/gtk_screen_chrome.h"
 #include "screen2d/gtk/gtk_screen_diag.h"
 #include "screen2d/gtk/gtk_screen_fallback.h"
-#include "screen2d/palette.h"
-#include "screen2d/palette_fade.h"
+#include "screen2d/platform.h"
 
 namespace {
-
-constexpr int kDefaultWidth = 640;
-constexpr int kDefaultHeight = 480;
 
 void on_circle(int32_t cx, int32_t cy, int32_t radius, hvx_colour fill, hvx_colour outline) {
   hvx_2d_screen().building.circles.add({cx, cy, radius < 0 ? 0 : radius, fill, outline});
@@ -61,23 +57,6 @@ bool toolkit_usable() {
     display = gdk_display_get_default();
   }
   return display && !gdk_display_is_closed(display);
-}
-
-// The reset every opening screen makes.
-void reset_frame_state() {
-  hvx_2d_gtk_screen& screen = hvx_2d_screen();
-  screen.building.clear();
-  screen.presented.clear();
-  screen.ok = true;
-  hvx_2d_input_reset();
-}
-
-void finish_opening() {
-  reset_frame_state();
-  plug_in();
-  hvx_2d_iterate_while_busy(4096);
-  hvx_2d_deliver_owed_char();
-  hvx_2d_install_button_filter();
 }
 
 gboolean on_delete(GtkWidget*, GdkEvent*, gpointer) {
@@ -195,44 +174,49 @@ void hvx_2d_gtk_shutdown() {
   if (hvx_gtk_toolkit_ready()) hvx_2d_iterate_while_busy(2048);
 }
 
-extern "C" {
+const hvx_2d_answers kHvx2dAnswers = {0, 1, 0, false};
 
-int32_t CREATESCREEN(int32_t width, int32_t height, int32_t depth, hvx_handler handler) {
-  hvx_2d_gtk_screen& screen = hvx_2d_screen();
-  screen.handler = handler;
-  hvx_2d_depth = depth < 1 ? 32 : depth;
-  hvx_2d_palette_reset(hvx_2d_palette);
+hvx_2d_screen_state& hvx_2d_state() { return hvx_2d_screen(); }
+
+void hvx_2d_platform_before_create() {
   hvx_2d_fallback_end();
-  bool auto_exit = hvx_env_on("HVXC_2D_AUTOEXIT");
-  if (auto_exit && hvx_2d_verbose())
+  if (hvx_env_on("HVXC_2D_AUTOEXIT") && hvx_2d_verbose())
     std::fprintf(stderr, "hvx: 2D stub: HVXC_2D_AUTOEXIT \u2014 skipping TTY keyboard setup; GTK "
                          "still used if available.\n");
-  hvx_2d_gtk_shutdown();
-  if (!toolkit_usable()) {
-    if (!auto_exit) hvx_2d_fallback_start(width, height, depth);
-    return 0;
-  }
-  int w = width < 1 ? kDefaultWidth : width;
-  int h = height < 1 ? kDefaultHeight : height;
-  GtkWidget* window = make_own_window(w, h);
-  gtk_widget_show_all(window);
-  gtk_window_resize(GTK_WINDOW(window), w, h);
-  hvx_2d_black_x_backgrounds(window, screen.area);
-  gtk_widget_grab_focus(screen.area);
-  finish_opening();
-  hvx_2d_hint_screen_open(w, h);
-  return 0;
 }
 
-int32_t ATTACHSCREEN(int32_t handle, int32_t width, int32_t height) {
-  hvx_2d_gtk_screen& screen = hvx_2d_screen();
-  if (!hvx_find_open_window(handle)) return 0;
-  GtkWidget* toplevel = hvx_gtk_toplevel(handle);
-  if (!toplevel) return 0;
+void hvx_2d_platform_shutdown() { hvx_2d_gtk_shutdown(); }
+
+void hvx_2d_platform_close() {
   hvx_2d_gtk_shutdown();
-  if (!toolkit_usable()) return 0;
-  GtkWidget* area = hvx_gtk_draw_area(toplevel);
-  if (!GTK_IS_WINDOW(toplevel) || !area || !GTK_IS_DRAWING_AREA(area)) return 0;
+  hvx_2d_fallback_end();
+}
+
+hvx_2d_opening hvx_2d_platform_open_window(int32_t width, int32_t height, int32_t asked_width,
+                                           int32_t asked_height, int32_t depth) {
+  if (!toolkit_usable()) {
+    if (!hvx_env_on("HVXC_2D_AUTOEXIT")) hvx_2d_fallback_start(asked_width, asked_height, depth);
+    return hvx_2d_opening::without_display;
+  }
+  GtkWidget* window = make_own_window(width, height);
+  gtk_widget_show_all(window);
+  gtk_window_resize(GTK_WINDOW(window), width, height);
+  hvx_2d_black_x_backgrounds(window, hvx_2d_screen().area);
+  gtk_widget_grab_focus(hvx_2d_screen().area);
+  return hvx_2d_opening::window;
+}
+
+bool hvx_2d_platform_can_attach(const hvx_window_record*, int32_t handle, int32_t, int32_t) {
+  return hvx_gtk_toplevel(handle) != nullptr;
+}
+
+bool hvx_2d_platform_attach(const hvx_window_record*, int32_t handle, int32_t width,
+                            int32_t height) {
+  hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  if (!toolkit_usable()) return false;
+  GtkWidget* toplevel = hvx_gtk_toplevel(handle);
+  GtkWidget* area = toplevel ? hvx_gtk_draw_area(toplevel) : nullptr;
+  if (!GTK_IS_WINDOW(toplevel) || !area || !GTK_IS_DRAWING_AREA(area)) return false;
   hvx_gtk_canvas_reveal(area);
   g_object_set_data(G_OBJECT(area), HVX_KEY_2D_ATTACHED, GINT_TO_POINTER(1));
   g_signal_handlers_disconnect_by_func(area, reinterpret_cast<gpointer>(hvx_gtk_canvas_on_draw),
@@ -255,15 +239,17 @@ int32_t ATTACHSCREEN(int32_t handle, int32_t width, int32_t height) {
   hvx_2d_apply_chrome(toplevel, area);
   hvx_2d_black_x_backgrounds(toplevel, area);
   gtk_widget_grab_focus(area);
-  finish_opening();
-  return 1;
+  return true;
 }
 
-int32_t CLOSESCREEN(void) {
-  hvx_2d_gtk_shutdown();
-  hvx_2d_fallback_end();
-  hvx_2d_screen().handler = nullptr;
-  return 0;
+void hvx_2d_platform_opened(bool own_window, int32_t width, int32_t height) {
+  hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  screen.building.clear();
+  screen.presented.clear();
+  hvx_2d_input_reset();
+  plug_in();
+  hvx_2d_iterate_while_busy(4096);
+  hvx_2d_deliver_owed_char();
+  hvx_2d_install_button_filter();
+  if (own_window) hvx_2d_hint_screen_open(width, height);
 }
-
-}  // extern "C"

@@ -13,12 +13,36 @@ int hvx_2d_pump_count() {
   return (end != text && count >= 8 && count <= 512) ? static_cast<int>(count) : 128;
 }
 
-void hvx_2d_iterate(int times) {
-  for (int i = 0; i < times; ++i) g_main_context_iteration(nullptr, FALSE);
+namespace {
+
+uint64_t g_passes = 0;
+
+}  // namespace
+
+uint64_t hvx_2d_passes() { return g_passes; }
+
+// A pass is made only while something is pending: one check when nothing
+// is, instead of a poll and a read of the X connection per pass.
+int hvx_2d_iterate(int times) {
+  int made = 0;
+  for (; made < times && g_main_context_pending(nullptr); ++made) {
+    g_main_context_iteration(nullptr, FALSE);
+    ++g_passes;
+  }
+  return made;
 }
 
 void hvx_2d_iterate_while_busy(int at_most) {
-  for (int i = 0; i < at_most && g_main_context_iteration(nullptr, FALSE); ++i) {
+  for (int i = 0; i < at_most && g_main_context_pending(nullptr) &&
+                  g_main_context_iteration(nullptr, FALSE);
+       ++i)
+    ++g_passes;
+}
+
+void hvx_2d_iterate_while_events(int at_most) {
+  for (int i = 0; i < at_most && gtk_events_pending(); ++i) {
+    gtk_main_iteration_do(FALSE);
+    ++g_passes;
   }
 }
 

@@ -1,5 +1,5 @@
-// Drawing the presented frame: onto the widget directly, or through an
-// offscreen image copied out in one paint.
+// Drawing the presented frame: onto the widget's frame context, or (when
+// asked) through an offscreen image copied out in one paint.
 #include <gdk/gdkx.h>
 
 #include <algorithm>
@@ -56,10 +56,12 @@ void draw_size(GtkWidget* area, int* width, int* height) {
   *height = h;
 }
 
+// Direct unless asked otherwise: the frame context GTK hands out is already
+// a buffer of its own, so an offscreen image would copy every frame twice.
 bool direct_mode() {
   if (hvx_2d_screen().attached) return true;
-  if (const char* direct = hvx_env_value("HVX_2D_DIRECT_DRAW")) return direct[0] != '0' || direct[1];
-  return hvx_env_value("WAYLAND_DISPLAY") != nullptr;
+  const char* direct = hvx_env_value("HVX_2D_DIRECT_DRAW");
+  return !direct || direct[0] != '0' || direct[1];
 }
 
 void clip_to(cairo_t* cr, int width, int height) {

@@ -7,15 +7,14 @@
 
 #include <cstdint>
 
-struct hvx_sprite {
+#include "screen2d/sprite_record.h"
+
+struct hvx_sprite : hvx_2d_sprite_state {
   GdkPixbuf* image = nullptr;   // the current frame; what GetSpritePointer exposes
   GdkPixbuf* source = nullptr;  // all frames side by side; null for tiles
   int32_t frame_width = 0, frame_height = 0, frame_count = 1, frame_index = 0;
-  int32_t draw_mode = 0;
-  float angle = 0;
   int32_t alpha = 255;
   int32_t shadow_x = 0, shadow_y = 0;
-  int32_t x = 0, y = 0;
   cairo_surface_t* surface = nullptr;  // image as premultiplied ARGB32
   bool surface_stale = true;
   uint32_t surface_frame = 0;          // frame number the surface was made in

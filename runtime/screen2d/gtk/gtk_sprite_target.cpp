@@ -1,14 +1,13 @@
-#include "screen2d/gtk/gtk_sprite_target.h"
-
+// ELLIPSE and RGBToScreen on the sprite SpriteToBuffer selected.
 #include <algorithm>
 
 #include <halvex/screen2d.h>
 
 #include "screen2d/gtk/gtk_screen.h"
+#include "screen2d/gtk/gtk_sprite.h"
+#include "screen2d/sprite_target.h"
 
 namespace {
-
-hvx_sprite* g_target = nullptr;
 
 void put_pixel(GdkPixbuf* image, int x, int y, uint32_t colour) {
   guint8* p = gdk_pixbuf_get_pixels(image) + static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(image) +
@@ -41,31 +40,19 @@ void ellipse(GdkPixbuf* image, int32_t x, int32_t y, int32_t width, int32_t heig
 
 }  // namespace
 
-void hvx_2d_sprite_target_forget(const hvx_sprite* sprite) {
-  if (g_target == sprite) g_target = nullptr;
-}
-
 bool hvx_2d_ellipse_into_target(int32_t buffer, int32_t x, int32_t y, int32_t width,
                                 int32_t height, uint32_t outline, uint32_t fill) {
-  if (!g_target || buffer != SpriteBuffer) return false;
-  if (g_target->image && width > 0 && height > 0) {
-    ellipse(g_target->image, x, y, width, height, outline, fill);
-    g_target->surface_stale = true;
+  hvx_sprite* target = hvx_2d_sprite_target();
+  if (!target || buffer != SpriteBuffer) return false;
+  if (target->image && width > 0 && height > 0) {
+    ellipse(target->image, x, y, width, height, outline, fill);
+    target->surface_stale = true;
   }
   return true;
 }
 
-extern "C" {
-
-void SpriteToBuffer(hvx_sprite* sprite) {
-  g_target = sprite;
-  SpriteBuffer = 1;
-}
-
-uint32_t RGBToScreen(hvx_colour colour) {
+extern "C" uint32_t RGBToScreen(hvx_colour colour) {
   uint32_t rgb = colour & 0xFFFFFFu;
-  if (!g_target) return 0xFF000000u | rgb;
+  if (!hvx_2d_sprite_target()) return 0xFF000000u | rgb;
   return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
-
-}  // extern "C"

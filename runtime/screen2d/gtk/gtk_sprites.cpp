@@ -1,11 +1,12 @@
-// Sprite constructors, their stored properties, and freeing.
+// GTK sprites: constructors over gdk-pixbuf, frames, alpha and shadow, the
+// image pointer, and what the portable sprite entry points ask of the record.
 #include <halvex/screen2d.h>
 
 #include "core/files/regular_file.h"
 #include "screen2d/gtk/gtk_screen.h"
 #include "screen2d/gtk/gtk_sprite.h"
 #include "screen2d/gtk/gtk_sprite_frames.h"
-#include "screen2d/gtk/gtk_sprite_target.h"
+#include "screen2d/platform.h"
 #include "screen2d/sprite_geometry.h"
 
 namespace {
@@ -28,12 +29,51 @@ hvx_sprite* from_source(GdkPixbuf* source, int32_t fw, int32_t fh, int32_t count
   return sprite;
 }
 
-void queue(hvx_sprite* sprite) {
-  hvx_2d_gtk_screen& screen = hvx_2d_screen();
-  if (screen.ok) screen.building.sprites.add({sprite, sprite->x, sprite->y, sprite->angle});
+}  // namespace
+
+hvx_2d_sprite_state& hvx_2d_sprite_state_of(hvx_sprite* sprite) { return *sprite; }
+
+void hvx_2d_platform_sprite_size(const hvx_sprite* sprite, int32_t* width, int32_t* height) {
+  *width = sprite->frame_width;
+  *height = sprite->frame_height;
 }
 
-}  // namespace
+hvx_2d_box hvx_2d_platform_collision_box(const hvx_sprite* s, float x, float y) {
+  if (!s->image) return {x, y, 0, 0};
+  int32_t w = s->frame_width < 1 ? gdk_pixbuf_get_width(s->image) : s->frame_width;
+  int32_t h = s->frame_height < 1 ? gdk_pixbuf_get_height(s->image) : s->frame_height;
+  return {x, y, w, h};
+}
+
+void hvx_2d_platform_queue_sprite(const hvx_2d_sprite_command& command) {
+  hvx_2d_screen().building.sprites.add(command);
+}
+
+void hvx_2d_platform_sprite_free(hvx_sprite* sprite) {
+  hvx_2d_gtk_screen& screen = hvx_2d_screen();
+  screen.building.forget_sprite(sprite);
+  screen.presented.forget_sprite(sprite);
+  if (sprite->image && sprite->image != sprite->source) g_object_unref(sprite->image);
+  if (sprite->source) g_object_unref(sprite->source);
+  g_slist_free_full(sprite->kept_images, g_object_unref);
+  if (sprite->surface) cairo_surface_destroy(sprite->surface);
+  delete sprite;
+}
+
+void hvx_2d_platform_sprite_mask(hvx_sprite* sprite, hvx_colour colour) {
+  GdkPixbuf* base = sprite->source ? sprite->source : sprite->image;
+  if (!base) return;
+  GdkPixbuf* masked = gdk_pixbuf_add_alpha(base, TRUE, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF,
+                                           colour & 0xFF);
+  if (!masked) return;
+  if (sprite->source) {
+    g_object_unref(sprite->source);
+    sprite->source = masked;
+    hvx_2d_sprite_cut_frame(sprite);
+  } else {
+    hvx_2d_sprite_replace_image(sprite, masked);
+  }
+}
 
 extern "C" {
 
@@ -62,46 +102,10 @@ hvx_sprite* hvx_2d_sprite_new_from_pixbuf(void* pixbuf) {
   return sprite;
 }
 
-void FreeSprite(hvx_sprite* sprite) {
-  if (!sprite) return;
-  hvx_2d_sprite_target_forget(sprite);
-  hvx_2d_gtk_screen& screen = hvx_2d_screen();
-  screen.building.forget_sprite(sprite);
-  screen.presented.forget_sprite(sprite);
-  if (sprite->image && sprite->image != sprite->source) g_object_unref(sprite->image);
-  if (sprite->source) g_object_unref(sprite->source);
-  g_slist_free_full(sprite->kept_images, g_object_unref);
-  if (sprite->surface) cairo_surface_destroy(sprite->surface);
-  delete sprite;
-}
-
-void hvx_2d_sprite_free(hvx_sprite* sprite) { FreeSprite(sprite); }
-
 void SpriteFrame(hvx_sprite* sprite, int32_t frame) {
   if (!sprite) return;
   sprite->frame_index = frame;
   hvx_2d_sprite_cut_frame(sprite);
-}
-
-void hvx_2d_sprite_set_mask_color(hvx_sprite* sprite, hvx_colour colour) {
-  if (!sprite) return;
-  GdkPixbuf* base = sprite->source ? sprite->source : sprite->image;
-  if (!base) return;
-  GdkPixbuf* masked = gdk_pixbuf_add_alpha(base, TRUE, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF,
-                                           colour & 0xFF);
-  if (!masked) return;
-  if (sprite->source) {
-    g_object_unref(sprite->source);
-    sprite->source = masked;
-    hvx_2d_sprite_cut_frame(sprite);
-  } else {
-    hvx_2d_sprite_replace_image(sprite, masked);
-  }
-}
-
-hvx_sprite* SpriteMaskColor(hvx_sprite* sprite, hvx_colour colour) {
-  hvx_2d_sprite_set_mask_color(sprite, colour);
-  return sprite;
 }
 
 void SpriteAlpha(hvx_sprite* sprite, int32_t alpha) {
@@ -112,58 +116,6 @@ void SpriteShadowOffset(hvx_sprite* sprite, int32_t dx, int32_t dy) {
   if (!sprite) return;
   sprite->shadow_x = dx;
   sprite->shadow_y = dy;
-}
-
-void SpriteDrawMode(hvx_sprite* sprite, int32_t mode) {
-  if (sprite) sprite->draw_mode = mode;
-}
-
-float SpriteAngle(hvx_sprite* sprite, float radians) {
-  if (!sprite) return 0;
-  sprite->angle = radians;
-  return radians;
-}
-
-void MoveSprite(hvx_sprite* sprite, int32_t x, int32_t y) {
-  if (!sprite) return;
-  sprite->x = x;
-  sprite->y = y;
-}
-
-int32_t GetSpriteWidth(hvx_sprite* sprite) { return sprite ? sprite->frame_width : 0; }
-int32_t GetSpriteHeight(hvx_sprite* sprite) { return sprite ? sprite->frame_height : 0; }
-double GetSpriteVelX(hvx_sprite*) { return 0.0; }
-double GetSpriteVelY(hvx_sprite*) { return 0.0; }
-void SetSpriteVelX(hvx_sprite*, double) {}
-void SetSpriteVelY(hvx_sprite*, double) {}
-
-void DrawSprite(hvx_sprite* sprite) {
-  if (sprite) queue(sprite);
-}
-
-void DrawSpriteXY(hvx_sprite* sprite, int32_t x, int32_t y) {
-  if (!sprite || !hvx_2d_screen().ok) return;
-  MoveSprite(sprite, x, y);
-  queue(sprite);
-}
-
-void hvx_2d_queue_sprite_xy(hvx_sprite* sprite, int32_t x, int32_t y) { DrawSpriteXY(sprite, x, y); }
-
-int32_t SpriteCollidedEx(hvx_sprite* a, float xa, float ya, int32_t, hvx_sprite* b, float xb,
-                         float yb) {
-  if (!a || !b || !a->image || !b->image) return 0;
-  auto box = [](const hvx_sprite* s, float x, float y) {
-    int32_t w = s->frame_width < 1 ? gdk_pixbuf_get_width(s->image) : s->frame_width;
-    int32_t h = s->frame_height < 1 ? gdk_pixbuf_get_height(s->image) : s->frame_height;
-    return hvx_2d_box{x, y, w, h};
-  };
-  return hvx_2d_boxes_overlap(box(a, xa, ya), box(b, xb, yb)) ? 1 : 0;
-}
-
-int32_t SpriteCollided(hvx_sprite* a, hvx_sprite* b) {
-  if (!a || !b) return 0;
-  return SpriteCollidedEx(a, static_cast<float>(a->x), static_cast<float>(a->y), 0, b,
-                          static_cast<float>(b->x), static_cast<float>(b->y));
 }
 
 void LOCKSPRITE(hvx_sprite*) {}

@@ -9,18 +9,17 @@
 #include <halvex/program.h>
 
 #include "screen2d/frame_lists.h"
+#include "screen2d/screen_state.h"
 
 using hvx_2d_w32_frame = hvx_2d_frame<4096, 256, 2048>;
 
-struct hvx_2d_w32_screen {
-  bool ok = false;               // a screen (own window or attached) is open
+struct hvx_2d_w32_screen : hvx_2d_screen_state {
   HWND window = nullptr;         // own popup, or the program window attached to
   int32_t attached_handle = 0;   // program window handle; 0 for an own window
   bool tearing_down = false;     // the screen itself destroys its window
   bool close_requested = false;  // the user closed the screen's own window
   bool force_escape = false;
   bool display_changed = false;  // exclusive mode changed the display mode
-  hvx_handler handler = nullptr;
   HDC memdc = nullptr;
   HBITMAP membmp = nullptr;
   HGDIOBJ oldbmp = nullptr;
@@ -40,6 +39,8 @@ struct hvx_2d_w32_screen {
   bool escape_armed = false;
   bool escape_latched = false;
   int64_t previous_flip_ms = 0;
+  DWORD mouse_message_pos = 0;   // GetMessagePos at the last mouse refresh
+  bool mouse_known = false;
   bool has_previous_flip = false;
 };
 
@@ -66,12 +67,14 @@ void hvx_2d_claim_circles(bool open);
 // or ends the process with status 0 when quit_exits.
 void hvx_2d_dispatch(int at_most, bool quit_exits);
 
-// Every back-buffer pixel := colour (opaque).
+// Every back-buffer pixel := the resolved colour (opaque).
 void hvx_2d_fill_back_buffer(uint32_t colour);
 // Renders the frame into the back buffer and shows it.
 void hvx_2d_render_frame();
 void hvx_2d_show_back_buffer();
 void hvx_2d_refresh_mouse();
+// The refresh, when a message since the last one saw the pointer elsewhere.
+void hvx_2d_refresh_mouse_if_moved();
 void hvx_2d_mouse_from_lparam(LPARAM lparam);
 
 // The screen window's key messages; true when the message was taken.
@@ -81,7 +84,7 @@ void hvx_2d_store_key(uint8_t key);
 // Sprites as the renderer sees them.
 void hvx_2d_draw_sprite_into(HDC target, const void* sprite, int32_t x, int32_t y, float angle);
 
-// The fill colour of a drawing colour value; -1 reads as black.
+// The GDI colour of a colour value (palette resolved); -1 reads as black.
 COLORREF hvx_2d_w32_colour(uint32_t value);
 
 // The screen's answer to a key-state question: 0 or 1, or -1 to leave the

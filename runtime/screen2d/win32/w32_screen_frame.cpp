@@ -1,11 +1,11 @@
-// Building and presenting a frame: FILLSCREEN, rectangles, the overlay,
-// ELLIPSE into the back buffer and FLIP.
+// A frame's life: FILLSCREEN starts it, FLIP renders it into the back
+// buffer and shows it.
 #include <halvex/screen2d.h>
 
 #include <algorithm>
-#include <cstdio>
 
-#include "core/environment.h"
+#include "screen2d/palette.h"
+#include "screen2d/platform.h"
 #include "screen2d/screen_clock.h"
 #include "screen2d/win32/w32_screen.h"
 #include "screen2d/win32/w32_screen_window.h"
@@ -27,7 +27,7 @@ void fill_rect(const hvx_2d_rect& r) {
   if (top < 0) top = 0;
   if (right > screen.width) right = screen.width;
   if (bottom > screen.height) bottom = screen.height;
-  uint32_t word = (r.colour & 0x00FFFFFFu) | 0xFF000000u;
+  uint32_t word = hvx_resolve_colour(r.colour) | 0xFF000000u;
   for (int64_t y = top; y < bottom; ++y) {
     uint32_t* row = screen.bits + y * screen.width;
     for (int64_t x = left; x < right; ++x) row[x] = word;
@@ -45,15 +45,6 @@ void draw_overlay(HDC dc, const hvx_2d_overlay& overlay) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kOverlayColour);
   TextOutA(dc, overlay.text_x(), overlay.text_y(), overlay.text, lstrlenA(overlay.text));
-}
-
-void add_rect(double x, double y, double width, double height, hvx_colour colour) {
-  hvx_2d_w32_screen& screen = hvx_2d_screen();
-  if (hvx_2d_target_rect(static_cast<int32_t>(x), static_cast<int32_t>(y),
-                         static_cast<int32_t>(x + width), static_cast<int32_t>(y + height),
-                         colour))
-    return;
-  if (screen.ok) screen.frame.rects.add({x, y, width, height, colour});
 }
 
 // FLIP's rest: a high timer resolution and a yield, or the compositor's
@@ -96,7 +87,7 @@ int32_t frame_rate(int64_t now_ms) {
 
 void hvx_2d_fill_back_buffer(uint32_t colour) {
   hvx_2d_w32_screen& screen = hvx_2d_screen();
-  uint32_t word = (colour & 0x00FFFFFFu) | 0xFF000000u;
+  uint32_t word = hvx_resolve_colour(colour) | 0xFF000000u;
   size_t count = static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height);
   std::fill_n(screen.bits, count, word);
 }
@@ -104,7 +95,7 @@ void hvx_2d_fill_back_buffer(uint32_t colour) {
 int64_t hvx_2d_w32_now_ms() { return hvx_2d_now_us() / 1000; }
 
 COLORREF hvx_2d_w32_colour(uint32_t value) {
-  return value == 0xFFFFFFFFu ? RGB(0, 0, 0) : hvx_w32_colorref(value);
+  return value == 0xFFFFFFFFu ? RGB(0, 0, 0) : hvx_w32_colorref(hvx_resolve_colour(value));
 }
 
 void hvx_2d_dispatch(int at_most, bool quit_exits) {
@@ -141,13 +132,17 @@ void hvx_2d_show_back_buffer() {
   if (!screen.window || !IsWindow(screen.window)) return;
   RECT client = {};
   GetClientRect(screen.window, &client);
-  // Copied through the window's context at once; what is waiting to be
-  // painted is then up to date.
+  // One copy through the window's context; a repaint the system owes the
+  // window comes as its own WM_PAINT, so nothing is validated per frame.
   if (HDC dc = GetDC(screen.window)) {
     hvx_2d_blit_back_buffer(dc, client.right, client.bottom);
     ReleaseDC(screen.window, dc);
-    ValidateRect(screen.window, nullptr);
   }
+}
+
+void hvx_2d_platform_show_palette_step() {
+  hvx_2d_render_frame();
+  hvx_2d_show_back_buffer();
 }
 
 void hvx_2d_mouse_from_lparam(LPARAM lparam) {
@@ -161,8 +156,18 @@ void hvx_2d_mouse_from_lparam(LPARAM lparam) {
 void hvx_2d_refresh_mouse() {
   hvx_2d_w32_screen& screen = hvx_2d_screen();
   POINT at;
+  screen.mouse_message_pos = GetMessagePos();
+  screen.mouse_known = true;
   if (!screen.window || !GetCursorPos(&at) || !ScreenToClient(screen.window, &at)) return;
   hvx_2d_mouse_from_lparam(MAKELPARAM(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y)));
+}
+
+// Asking for the cursor goes to the display server; the position of the
+// thread's last message is local and changes whenever a message shows the
+// pointer somewhere else.
+void hvx_2d_refresh_mouse_if_moved() {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  if (!screen.mouse_known || GetMessagePos() != screen.mouse_message_pos) hvx_2d_refresh_mouse();
 }
 
 extern "C" {
@@ -174,39 +179,7 @@ void FILLSCREEN(hvx_colour colour) {
   hvx_2d_dispatch(16, false);
   screen.frame.start(colour);
   screen.raster_locked = screen.raster_written = false;
-  hvx_2d_refresh_mouse();
-}
-
-void DrawRect(double x, double y, double width, double height, hvx_colour colour) {
-  add_rect(x, y, width, height, colour);
-}
-
-void DrawFilledRect(double x, double y, double width, double height, hvx_colour colour) {
-  add_rect(x, y, width, height, colour);
-}
-
-int32_t WriteText(int32_t x, int32_t y, const char* text) {
-  hvx_2d_w32_screen& screen = hvx_2d_screen();
-  if (!screen.ok || !text) return 0;
-  screen.frame.overlay.set(x, y, text);
-  static bool hinted = false;
-  if (!hinted && text[0] && hvx_env_on("HVX_2D_VERBOSE")) {
-    hinted = true;
-    std::fprintf(stderr,
-                 "[WriteText %d,%d] %s (stderr logs first overlay only; FPS updates on-screen "
-                 "after a few frames)\n",
-                 x, y, text);
-  }
-  return 0;
-}
-
-void ELLIPSE(int32_t buffer, int32_t x, int32_t y, int32_t width, int32_t height,
-             hvx_colour outline, hvx_colour fill) {
-  hvx_2d_w32_screen& screen = hvx_2d_screen();
-  if (hvx_2d_target_ellipse(buffer, x, y, x + width, y + height, outline, fill)) return;
-  if (!screen.ok || !screen.memdc) return;
-  hvx_2d_gdi_ellipse(screen.memdc, x, y, x + width, y + height, outline, fill, true);
-  GdiFlush();
+  hvx_2d_refresh_mouse_if_moved();
 }
 
 int32_t FLIP(int32_t no_wait) {
@@ -218,28 +191,13 @@ int32_t FLIP(int32_t no_wait) {
     return 0;
   }
   int64_t start_ms = hvx_2d_w32_now_ms();
-  hvx_2d_refresh_mouse();
+  hvx_2d_refresh_mouse_if_moved();
   hvx_2d_render_frame();
   hvx_2d_show_back_buffer();
   screen.frame.sprites.clear();
   int32_t rate = frame_rate(start_ms);
   pace(no_wait, start_ms);
   return rate;
-}
-
-int32_t hvx_2d_screen_width(void) {
-  hvx_2d_w32_screen& screen = hvx_2d_screen();
-  return screen.ok && screen.width > 0 ? screen.width : 640;
-}
-
-int32_t hvx_2d_screen_height(void) {
-  hvx_2d_w32_screen& screen = hvx_2d_screen();
-  return screen.ok && screen.height > 0 ? screen.height : 480;
-}
-
-void GETSCREENSIZE(int32_t* width, int32_t* height) {
-  if (width) *width = 1024;
-  if (height) *height = 768;
 }
 
 }  // extern "C"

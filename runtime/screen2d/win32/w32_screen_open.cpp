@@ -8,6 +8,7 @@
 #include "core/environment.h"
 #include "core/handlers.h"
 #include "core/window/window_table.h"
+#include "screen2d/platform.h"
 #include "screen2d/win32/w32_dib_info.h"
 #include "screen2d/win32/w32_screen.h"
 #include "screen2d/win32/w32_screen_window.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t kDefaultWidth = 640;
-constexpr int32_t kDefaultHeight = 480;
 constexpr int64_t kMaxBufferBytes = 0x7FFFFFFF;
 
 bool exclusive_wanted() {
@@ -140,6 +139,7 @@ void hvx_2d_reset_frame() {
   screen.raster_locked = screen.raster_written = false;
   screen.key_pending = 0;
   screen.has_previous_flip = false;
+  screen.mouse_known = false;
 }
 
 void hvx_2d_w32_shutdown() {
@@ -155,77 +155,95 @@ void hvx_2d_w32_shutdown() {
   hvx_2d_claim_circles(false);
 }
 
-extern "C" {
+const hvx_2d_answers kHvx2dAnswers = {-1, 0, -1, true};
 
-int32_t CREATESCREEN(int32_t width, int32_t height, int32_t, hvx_handler handler) {
+hvx_2d_screen_state& hvx_2d_state() { return hvx_2d_screen(); }
+
+void hvx_2d_platform_before_create() {
   hvx_2d_w32_screen& screen = hvx_2d_screen();
   hvx_2d_install_hooks();
-  int32_t w = width < 1 ? kDefaultWidth : width;
-  int32_t h = height < 1 ? kDefaultHeight : height;
   screen.close_requested = screen.force_escape = screen.escape_latched = false;
-  hvx_2d_w32_shutdown();
+}
+
+void hvx_2d_platform_shutdown() { hvx_2d_w32_shutdown(); }
+
+void hvx_2d_platform_close() { hvx_2d_w32_shutdown(); }
+
+hvx_2d_opening hvx_2d_platform_open_window(int32_t width, int32_t height, int32_t, int32_t,
+                                           int32_t) {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
   hvx_2d_dispatch(0, false);
-  screen.handler = handler;
-  HWND window = hvx_2d_fits_back_buffer(w, h) ? make_own_window(w, h) : nullptr;
+  HWND window = hvx_2d_fits_back_buffer(width, height) ? make_own_window(width, height) : nullptr;
   if (!window) {
-    report_failure(w, h);
-    return -1;
+    report_failure(width, height);
+    return hvx_2d_opening::failed;
   }
   screen.window = window;
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   SetForegroundWindow(window);
   SetFocus(window);
-  if (!hvx_2d_make_back_buffer(w, h)) {
+  if (!hvx_2d_make_back_buffer(width, height)) {
     hvx_2d_w32_shutdown();
-    report_failure(w, h);
-    return -1;
+    report_failure(width, height);
+    return hvx_2d_opening::failed;
   }
   hvx_2d_reset_frame();
   BackBuffer = 1;
   FrontBuffer = 2;
-  screen.ok = true;
-  hvx_2d_claim_circles(true);
   screen.close_requested = false;
   screen.opened_ms = hvx_2d_w32_now_ms();
   screen.escape_armed = false;
-  wait_for_escape_release();
-  hvx_2d_render_frame();
-  hvx_2d_show_back_buffer();
-  return 0;
+  return hvx_2d_opening::window;
 }
 
-int32_t ATTACHSCREEN(int32_t handle, int32_t width, int32_t height) {
-  hvx_2d_w32_screen& screen = hvx_2d_screen();
-  hvx_2d_install_hooks();
-  hvx_window_record* record = hvx_find_live_window(handle);
-  HWND window = record ? hvx_w32_hwnd(record) : nullptr;
-  if (!window || !IsWindow(window)) return -1;
+namespace {
+
+// The back-buffer size: the one asked for, else the window's client area.
+void attach_size(HWND window, int32_t width, int32_t height, int32_t* w, int32_t* h) {
   RECT client = {};
   GetClientRect(window, &client);
-  int32_t w = width > 0 && height > 0 ? width : client.right;
-  int32_t h = width > 0 && height > 0 ? height : client.bottom;
-  if (w < 1 || h < 1) return -1;
-  hvx_2d_w32_shutdown();
-  if (!hvx_2d_make_back_buffer(w, h)) return -1;
+  *w = width > 0 && height > 0 ? width : client.right;
+  *h = width > 0 && height > 0 ? height : client.bottom;
+}
+
+}  // namespace
+
+bool hvx_2d_platform_can_attach(const hvx_window_record* record, int32_t, int32_t width,
+                                int32_t height) {
+  hvx_2d_install_hooks();
+  HWND window = hvx_w32_hwnd(record);
+  if (!window || !IsWindow(window)) return false;
+  int32_t w = 0, h = 0;
+  attach_size(window, width, height, &w, &h);
+  return w >= 1 && h >= 1;
+}
+
+bool hvx_2d_platform_attach(const hvx_window_record* record, int32_t handle, int32_t width,
+                            int32_t height) {
+  hvx_2d_w32_screen& screen = hvx_2d_screen();
+  HWND window = hvx_w32_hwnd(record);
+  int32_t w = 0, h = 0;
+  attach_size(window, width, height, &w, &h);
+  if (!hvx_2d_make_back_buffer(w, h)) return false;
   hvx_2d_reset_frame();
   screen.window = window;
   screen.attached_handle = handle;
   // A screen window closed earlier must not read as Escape on the new screen.
   screen.close_requested = screen.force_escape = screen.escape_latched = false;
-  screen.ok = true;
+  return true;
+}
+
+void hvx_2d_platform_opened(bool own_window, int32_t, int32_t) {
   hvx_2d_claim_circles(true);
-  hvx_2d_refresh_mouse();
-  return 0;
+  if (!own_window) {
+    hvx_2d_refresh_mouse();
+    return;
+  }
+  wait_for_escape_release();
+  hvx_2d_render_frame();
+  hvx_2d_show_back_buffer();
 }
-
-int32_t CLOSESCREEN(void) {
-  hvx_2d_w32_shutdown();
-  hvx_2d_screen().handler = nullptr;
-  return 0;
-}
-
-}  // extern "C"
 
 void hvx_2d_on_own_window_destroyed(HWND window) {
   hvx_2d_w32_screen& screen = hvx_2d_screen();

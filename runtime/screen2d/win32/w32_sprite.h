@@ -6,19 +6,17 @@
 
 #include <cstdint>
 
-struct hvx_sprite {
+#include "screen2d/sprite_record.h"
+
+struct hvx_sprite : hvx_2d_sprite_state {
   HBITMAP bitmap;
   HGDIOBJ old_bitmap;
   HDC dc;
   void* gdiplus_image;  // GpImage*, owned
   int32_t width, height;
-  int32_t draw_mode;    // 10 draws through GDI+
-  float angle;          // radians
   bool masked;
   COLORREF mask_colour;
   bool has_alpha;       // premultiplied per-pixel alpha
-  double vel_x, vel_y;
-  int32_t x, y;
   uint32_t* pixels;     // created sprites: the DIB bits
   int32_t pitch;
 };
@@ -41,6 +39,3 @@ void hvx_2d_gdiplus_dispose(void* image);
 // could not draw it.
 bool hvx_2d_gdiplus_draw_rotated(HDC target, hvx_sprite* sprite, int32_t x, int32_t y,
                                  float angle);
-
-// The sprite SpriteToBuffer selected, or null.
-hvx_sprite*& hvx_2d_sprite_target();

@@ -5,6 +5,7 @@
 #include <halvex/screen2d.h>
 
 #include "screen2d/win32/w32_screen.h"
+#include "screen2d/sprite_target.h"
 #include "screen2d/win32/w32_sprite.h"
 
 namespace {
@@ -55,9 +56,4 @@ bool hvx_2d_target_ellipse(int32_t buffer, int32_t left, int32_t top, int32_t ri
   hvx_2d_gdi_ellipse(target->dc, left, top, right, bottom, outline, fill, fill != 0xFFFFFFFFu);
   GdiFlush();
   return true;
-}
-
-extern "C" void SpriteToBuffer(hvx_sprite* sprite) {
-  hvx_2d_sprite_target() = sprite;
-  SpriteBuffer = 1;
 }

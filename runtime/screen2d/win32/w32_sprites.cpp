@@ -1,11 +1,12 @@
-// Sprite records: loading, creating, freeing, their stored values, the
-// draw queue and collision.
+// Win32 sprites: BMP and GDI+ loading, created DIB sprites, and what the
+// portable sprite entry points ask of the record.
 #include <halvex/screen2d.h>
 
 #include <cstdlib>
 
 #include "core/files/regular_file.h"
 #include "screen2d/bmp_header.h"
+#include "screen2d/platform.h"
 #include "screen2d/sprite_geometry.h"
 #include "screen2d/win32/w32_dib_info.h"
 #include "screen2d/win32/w32_screen.h"
@@ -23,17 +24,6 @@ hvx_2d_box collision_box(const hvx_sprite* sprite, float x, float y) {
     box.height -= 4;
   }
   return box;
-}
-
-int32_t collided(const hvx_sprite* a, float xa, float ya, const hvx_sprite* b, float xb,
-                 float yb) {
-  if (!a || !b || a->width < 1 || a->height < 1 || b->width < 1 || b->height < 1) return 0;
-  return hvx_2d_boxes_overlap(collision_box(a, xa, ya), collision_box(b, xb, yb)) ? 1 : 0;
-}
-
-void queue(hvx_sprite* sprite) {
-  hvx_2d_w32_screen& screen = hvx_2d_screen();
-  if (sprite && screen.ok) screen.frame.sprites.add({sprite, sprite->x, sprite->y, sprite->angle});
 }
 
 hvx_2d_bmp_check check_file(const char* path) {
@@ -74,11 +64,11 @@ HBITMAP hvx_2d_new_dib(int32_t width, int32_t height, uint32_t** pixels) {
 hvx_sprite* hvx_2d_sprite_from_bitmap(HBITMAP bitmap, uint32_t* pixels) {
   BITMAP info = {};
   HDC dc = CreateCompatibleDC(nullptr);
-  auto* sprite = static_cast<hvx_sprite*>(std::calloc(1, sizeof(hvx_sprite)));
+  auto* sprite = dc ? new hvx_sprite() : nullptr;
   if (!dc || !sprite || !GetObjectA(bitmap, sizeof(info), &info) || info.bmWidth < 1 ||
       info.bmHeight == 0) {
     if (dc) DeleteDC(dc);
-    std::free(sprite);
+    delete sprite;
     DeleteObject(bitmap);
     return nullptr;
   }
@@ -92,9 +82,34 @@ hvx_sprite* hvx_2d_sprite_from_bitmap(HBITMAP bitmap, uint32_t* pixels) {
   return sprite;
 }
 
-hvx_sprite*& hvx_2d_sprite_target() {
-  static hvx_sprite* target = nullptr;
-  return target;
+hvx_2d_sprite_state& hvx_2d_sprite_state_of(hvx_sprite* sprite) { return *sprite; }
+
+void hvx_2d_platform_sprite_size(const hvx_sprite* sprite, int32_t* width, int32_t* height) {
+  *width = sprite->width;
+  *height = sprite->height;
+}
+
+hvx_2d_box hvx_2d_platform_collision_box(const hvx_sprite* sprite, float x, float y) {
+  if (sprite->width < 1 || sprite->height < 1) return {x, y, 0, 0};
+  return collision_box(sprite, x, y);
+}
+
+void hvx_2d_platform_sprite_mask(hvx_sprite* sprite, hvx_colour colour) {
+  sprite->masked = true;
+  sprite->mask_colour = RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+}
+
+void hvx_2d_platform_queue_sprite(const hvx_2d_sprite_command& command) {
+  hvx_2d_screen().frame.sprites.add(command);
+}
+
+void hvx_2d_platform_sprite_free(hvx_sprite* sprite) {
+  hvx_2d_screen().frame.forget_sprite(sprite);
+  SelectObject(sprite->dc, sprite->old_bitmap);
+  DeleteDC(sprite->dc);
+  hvx_2d_gdiplus_dispose(sprite->gdiplus_image);
+  DeleteObject(sprite->bitmap);
+  delete sprite;
 }
 
 extern "C" {
@@ -122,79 +137,6 @@ hvx_sprite* CreateSprite(int32_t frame_width, int32_t frame_height, int32_t) {
   HBITMAP bitmap = hvx_2d_new_dib(frame_width < 1 ? 1 : frame_width,
                                   frame_height < 1 ? 1 : frame_height, &pixels);
   return bitmap ? hvx_2d_sprite_from_bitmap(bitmap, pixels) : nullptr;
-}
-
-void FreeSprite(hvx_sprite* sprite) {
-  if (!sprite) return;
-  if (hvx_2d_sprite_target() == sprite) hvx_2d_sprite_target() = nullptr;
-  hvx_2d_screen().frame.forget_sprite(sprite);
-  SelectObject(sprite->dc, sprite->old_bitmap);
-  DeleteDC(sprite->dc);
-  hvx_2d_gdiplus_dispose(sprite->gdiplus_image);
-  DeleteObject(sprite->bitmap);
-  std::free(sprite);
-}
-
-void hvx_2d_sprite_free(hvx_sprite* sprite) { FreeSprite(sprite); }
-
-hvx_sprite* SpriteMaskColor(hvx_sprite* sprite, hvx_colour colour) {
-  if (!sprite) return nullptr;
-  sprite->masked = true;
-  sprite->mask_colour = RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-  return sprite;
-}
-
-void hvx_2d_sprite_set_mask_color(hvx_sprite* sprite, hvx_colour colour) {
-  SpriteMaskColor(sprite, colour);
-}
-
-void SpriteDrawMode(hvx_sprite* sprite, int32_t mode) {
-  if (sprite) sprite->draw_mode = mode;
-}
-
-float SpriteAngle(hvx_sprite* sprite, float radians) {
-  if (!sprite) return 0;
-  sprite->angle = radians;
-  return radians;
-}
-
-void MoveSprite(hvx_sprite* sprite, int32_t x, int32_t y) {
-  if (!sprite) return;
-  sprite->x = x;
-  sprite->y = y;
-}
-
-int32_t GetSpriteWidth(hvx_sprite* sprite) { return sprite ? sprite->width : 0; }
-int32_t GetSpriteHeight(hvx_sprite* sprite) { return sprite ? sprite->height : 0; }
-double GetSpriteVelX(hvx_sprite* sprite) { return sprite ? sprite->vel_x : 0; }
-double GetSpriteVelY(hvx_sprite* sprite) { return sprite ? sprite->vel_y : 0; }
-
-void SetSpriteVelX(hvx_sprite* sprite, double value) {
-  if (sprite) sprite->vel_x = value;
-}
-
-void SetSpriteVelY(hvx_sprite* sprite, double value) {
-  if (sprite) sprite->vel_y = value;
-}
-
-void DrawSprite(hvx_sprite* sprite) { queue(sprite); }
-
-void DrawSpriteXY(hvx_sprite* sprite, int32_t x, int32_t y) {
-  MoveSprite(sprite, x, y);
-  queue(sprite);
-}
-
-void hvx_2d_queue_sprite_xy(hvx_sprite* sprite, int32_t x, int32_t y) { DrawSpriteXY(sprite, x, y); }
-
-int32_t SpriteCollided(hvx_sprite* a, hvx_sprite* b) {
-  if (!a || !b) return 0;
-  return collided(a, static_cast<float>(a->x), static_cast<float>(a->y), b,
-                  static_cast<float>(b->x), static_cast<float>(b->y));
-}
-
-int32_t SpriteCollidedEx(hvx_sprite* a, float xa, float ya, int32_t, hvx_sprite* b, float xb,
-                         float yb) {
-  return collided(a, xa, ya, b, xb, yb);
 }
 
 hvx_sprite* hvx_2d_sprite_new_from_pixbuf(void*) { return nullptr; }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t kSky = 0x0000FF;     // palette entry 255: no palette here, so never faded
+constexpr uint32_t kSky = 0x4682C8;     // RGB(70, 130, 200), faded in at start
 constexpr uint32_t kShirt = 0x1E5AC8;   // the player's shirt
 constexpr uint32_t kApple = 0xDC1E28;
 constexpr int kPlayerRow = 392 + 20;    // through the shirt
@@ -98,12 +98,19 @@ void tap(WORD vk) {
   hvxtest::win32::key_up(vk);
 }
 
-TEST(Orchard, ShowsItsSkyWalksCatchesAndEndsOnEscape) {
+TEST(Orchard, FadesInWalksCatchesAndEndsOnEscape) {
   PROCESS_INFORMATION process{};
   ASSERT_TRUE(hvxtest::win32::start_program(HVX_ORCHARD_PATH, &process));
   HWND window = nullptr;
   ASSERT_TRUE(hvxtest::wait_until([&] { return (window = game_window(process.dwProcessId)); }, 10000));
-  ASSERT_TRUE(hvxtest::wait_until([&] { return grab().at(600, 100) == kSky; }, 5000));
+  // The start fade: on its way from black to the sky.
+  bool between = false;
+  ASSERT_TRUE(hvxtest::wait_until([&] {
+    uint32_t sky = grab().at(600, 100);
+    between |= sky != 0 && sky != kSky;
+    return sky == kSky;
+  }, 5000));
+  EXPECT_TRUE(between);
   SetForegroundWindow(window);
   ASSERT_TRUE(hvxtest::wait_until([&] { return GetForegroundWindow() == window; }, 3000));
 

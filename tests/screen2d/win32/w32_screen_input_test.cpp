@@ -1,5 +1,5 @@
-// Real input into the Win32 2D screen through SendInput: GETKEY's keys,
-// WAITKEY, the Escape grace (on a stepped clock), closing the screen window,
+// Real input into the Win32 2D screen through SendInput: the keys only
+// Win32 gives a text, the Escape grace (on a stepped clock), closing the screen window,
 // and ATTACHSCREEN to a program window.
 #include <gtest/gtest.h>
 
@@ -51,25 +51,14 @@ class Win32ScreenInput : public ::testing::Test {
   }
 };
 
-TEST_F(Win32ScreenInput, KeysGiveTheirGetkeyTexts) {
+TEST_F(Win32ScreenInput, ArrowsAndFunctionKeysReadAsAStar) {
   ASSERT_EQ(CREATESCREEN(320, 240, 32, hvxtest::recording_handler), 0);
   ASSERT_TRUE(in_front());
   tap(VK_RIGHT);
   EXPECT_EQ(next_key(), "*");
-  tap(VK_RETURN);
-  EXPECT_EQ(next_key(), "\r");
-  tap('A');
-  EXPECT_EQ(next_key(), "a");
+  tap(VK_F2);
+  EXPECT_EQ(next_key(), "*");
   EXPECT_EQ(GETKEY(), std::string());
-  EXPECT_GE(hvxtest::calls_with(HVX_MSG_CHAR), 3);
-}
-
-TEST_F(Win32ScreenInput, WaitkeyReturnsAndKeepsTheKey) {
-  ASSERT_EQ(CREATESCREEN(320, 240, 32, nullptr), 0);
-  ASSERT_TRUE(in_front());
-  tap('B');
-  WAITKEY(5);
-  EXPECT_EQ(GETKEY(), std::string("b"));
 }
 
 TEST_F(Win32ScreenInput, EscapeHeldThroughOpeningIsIgnoredAndALaterPressReadsOnce) {

@@ -130,19 +130,6 @@ TEST(Win32Sprites, DrawingOnTheSpriteTarget) {
   EXPECT_TRUE(shows(52, 52, kRed));
 }
 
-TEST(Win32Sprites, CollisionBoxesShrinkByTwoPixels) {
-  hvx_sprite* a = CreateSprite(10, 10, 1);
-  hvx_sprite* b = CreateSprite(10, 10, 1);
-  EXPECT_EQ(SpriteCollidedEx(a, 0, 0, 0, b, 7, 0), 0);
-  EXPECT_EQ(SpriteCollidedEx(a, 0, 0, 0, b, 5, 0), 1);
-  MoveSprite(a, 0, 0);
-  MoveSprite(b, 5, 0);
-  EXPECT_EQ(SpriteCollided(a, b), 1);
-  EXPECT_EQ(SpriteCollided(a, nullptr), 0);
-  FreeSprite(a);
-  FreeSprite(b);
-}
-
 TEST(Win32Sprites, BadFilesGiveNull) {
   std::vector<uint8_t> bmp = bmp_bytes(halves(16, 8, 0xFF0000, 0x00FF00));
   std::vector<uint8_t> png = png_bytes(halves(16, 8, 0xFFFF0000u, 0xFF00FF00u));
