@@ -28,8 +28,13 @@ bool focus(int32_t window);
 // A real click of button 1 at client coordinates of the window.
 void click(int32_t window, int x, int y);
 
+// Button 1 pressed at client coordinates of the window, and released where
+// the pointer is.
+void button_down(int32_t window, int x, int y);
+void button_up();
+
 // A real press and release of a key, by Win32 virtual-key code (letters,
-// digits, space, Return, Escape, Tab, Back, the arrows).
+// digits, space, Return, Escape, Tab, Back, the arrows, Shift, F1).
 void key_tap(int vk);
 void key_down(int vk);
 void key_up(int vk);

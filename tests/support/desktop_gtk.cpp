@@ -20,12 +20,14 @@ KeySym keysym_of(int vk) {
     case 0x08: return XK_BackSpace;
     case 0x09: return XK_Tab;
     case 0x0D: return XK_Return;
+    case 0x10: return XK_Shift_L;
     case 0x1B: return XK_Escape;
     case 0x20: return XK_space;
     case 0x25: return XK_Left;
     case 0x26: return XK_Up;
     case 0x27: return XK_Right;
     case 0x28: return XK_Down;
+    case 0x70: return XK_F1;
     default: return NoSymbol;
   }
 }
@@ -43,6 +45,13 @@ bool shown(int32_t window) { return gtk::viewable(window); }
 bool focus(int32_t window) { return gtk::focus_window(window); }
 
 void click(int32_t window, int x, int y) { x11::click(client_window(window), x, y); }
+
+void button_down(int32_t window, int x, int y) {
+  x11::move_pointer(client_window(window), x, y);
+  x11::button_down(1);
+}
+
+void button_up() { x11::button_up(1); }
 
 void key_down(int vk) { x11::key_down(keysym_of(vk)); }
 void key_up(int vk) { x11::key_up(keysym_of(vk)); }
