@@ -52,6 +52,16 @@ TEST_F(Canvas, ResizeClearsToTheBackground) {
   EXPECT_EQ(GETPIXEL(window.handle, size.cx - 1, size.cy - 1), kBackground);
 }
 
+// The system may send a size message that changes nothing (Wine does when it
+// brings a window in line with the X server's); the drawing stays.
+TEST_F(Canvas, SizeMessageOfTheSameSizeKeepsTheDrawing) {
+  hvx_rect(window.handle, 10, 10, 50, 50, kNone, kRed);
+  SIZE size = window.client_size();
+  SendMessageA(window.hwnd(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(size.cx, size.cy));
+  EXPECT_EQ(GETPIXEL(window.handle, 20, 20), kRed);
+  EXPECT_TRUE(hvxtest::win32::screen_shows(window.hwnd(), 20, 20, kRed));
+}
+
 // Each channel of c lies between those of a and b (edge smoothing blends
 // text and background).
 bool between(uint32_t c, uint32_t a, uint32_t b) {
