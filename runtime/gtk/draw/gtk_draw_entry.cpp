@@ -37,10 +37,7 @@ void add(hvx_window_record* record, hvx_draw_kind kind, Fill fill) {
 void hvx_backend_draw_line(hvx_window_record* record, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                            hvx_colour colour) {
   add(record, HVX_DRAW_LINE, [&](hvx_draw_command& line, GtkWidget*) {
-    line.x1 = x1;
-    line.y1 = y1;
-    line.x2 = x2;
-    line.y2 = y2;
+    line.x1 = x1, line.y1 = y1, line.x2 = x2, line.y2 = y2;
     line.line_color = colour;
     return true;
   });
@@ -49,11 +46,8 @@ void hvx_backend_draw_line(hvx_window_record* record, int32_t x1, int32_t y1, in
 void hvx_backend_draw_circle(hvx_window_record* record, int32_t cx, int32_t cy, int32_t radius,
                              hvx_colour fill, hvx_colour outline) {
   add(record, HVX_DRAW_CIRCLE, [&](hvx_draw_command& circle, GtkWidget*) {
-    circle.cx = cx;
-    circle.cy = cy;
-    circle.radius = radius;
-    circle.fill = fill;
-    circle.outline = outline;
+    circle.cx = cx, circle.cy = cy, circle.radius = radius;
+    circle.fill = fill, circle.outline = outline;
     return true;
   });
 }
@@ -61,12 +55,8 @@ void hvx_backend_draw_circle(hvx_window_record* record, int32_t cx, int32_t cy, 
 void hvx_backend_draw_rect(hvx_window_record* record, int32_t x, int32_t y, int32_t width,
                            int32_t height, hvx_colour outline, hvx_colour fill) {
   add(record, HVX_DRAW_RECT, [&](hvx_draw_command& rect, GtkWidget*) {
-    rect.x = x;
-    rect.y = y;
-    rect.width = width;
-    rect.height = height;
-    rect.outline = outline;
-    rect.fill = fill;
+    rect.x = x, rect.y = y, rect.width = width, rect.height = height;
+    rect.outline = outline, rect.fill = fill;
     return true;
   });
 }
