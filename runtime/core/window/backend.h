@@ -43,6 +43,8 @@ void hvx_backend_window_created(hvx_window_record* record);
 // The window's title as a new heap string (malloc), or null.
 char* hvx_backend_caption(const hvx_window_record* record);
 void hvx_backend_set_caption(const hvx_window_record* record, const char* text);
+// The window's icon from a readable, non-empty file name.
+void hvx_backend_set_icon(const hvx_window_record* record, const char* path);
 
 // The window's background colour; earlier drawings are erased with it.
 void hvx_backend_window_colour(const hvx_window_record* record, hvx_colour colour);
