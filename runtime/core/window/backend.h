@@ -62,6 +62,9 @@ void hvx_backend_flood_fill(hvx_window_record* record, int32_t x, int32_t y, hvx
 // The canvas's pixel as 0x00RRGGBB; 0 outside it or without one.
 hvx_colour hvx_backend_pixel(hvx_window_record* record, int32_t x, int32_t y);
 
+// The drawing context GetHDC hands out for an open window.
+intptr_t hvx_backend_device_context(hvx_window_record* record);
+
 // How later drawing looks: the text position and colour, the pen width
 // (at least one).
 void hvx_backend_move_pen(hvx_window_record* record, int32_t x, int32_t y);
