@@ -18,6 +18,11 @@
 // the layers above the window layer have passed.
 int32_t hvx_backend_key_state(int32_t vk);
 
+// Waiting with events flowing: handles every window event that is waiting,
+// without blocking; and a short pause between such passes.
+void hvx_backend_dispatch_pending();
+void hvx_backend_pause();
+
 // Opening a window, in the order the core calls them.
 struct hvx_window_request {
   int32_t left, top, width, height;
