@@ -58,6 +58,15 @@ bool ticks_during(int ms) {
   return !g_codes.empty();
 }
 
+// A tick is waited for where one must come; where none may, the loop runs a
+// while.
+void expect_ticking(int32_t id, bool ticking) {
+  if (ticking)
+    EXPECT_TRUE(ticks_with(id));
+  else
+    EXPECT_FALSE(ticks_during(200));
+}
+
 struct IdCase {
   const char* name;
   int32_t given, delivered;
@@ -112,10 +121,11 @@ TEST(Timer, StopWithAnotherIdentifier) {
   int32_t w = open_timed_window();
   call(STARTTIMER, w, 30, 9);
   ASSERT_TRUE(ticks_with(9));
+  bool stops = kStoppingAnotherIdentifierStopsTheTimer.mine();
   call(STOPTIMER, w, 12345);
-  EXPECT_EQ(ticks_during(200), !kStoppingAnotherIdentifierStopsTheTimer.mine());
+  expect_ticking(9, !stops);
   call(STOPTIMER, w, 9);
-  EXPECT_EQ(ticks_during(200), !kStoppingAnotherIdentifierStopsTheTimer.mine());
+  expect_ticking(9, !stops);
 }
 
 struct RejectedCase {
