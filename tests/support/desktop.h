@@ -45,8 +45,14 @@ bool focus_control(int32_t window, int32_t id);
 // A real click of button 1 at client coordinates of the window.
 void click(int32_t window, int x, int y);
 
+// Button 1 pressed at client coordinates of the window, and released where
+// the pointer is.
+void button_down(int32_t window, int x, int y);
+void button_up();
+
 // A real press and release of a key, by Win32 virtual-key code (letters,
-// digits, space, Return, Escape, Tab, Back, the arrows, Shift, Control, Alt).
+// digits, space, Return, Escape, Tab, Back, the arrows, Shift, Control, Alt,
+// F1).
 void key_tap(int vk);
 void key_down(int vk);
 void key_up(int vk);

@@ -40,6 +40,7 @@ KeySym keysym_of(int vk) {
     case 0x26: return XK_Up;
     case 0x27: return XK_Right;
     case 0x28: return XK_Down;
+    case 0x70: return XK_F1;
     default: return NoSymbol;
   }
 }
@@ -104,6 +105,13 @@ bool focus_control(int32_t window, int32_t id) {
 }
 
 void click(int32_t window, int x, int y) { x11::click(client_window(window), x, y); }
+
+void button_down(int32_t window, int x, int y) {
+  x11::move_pointer(client_window(window), x, y);
+  x11::button_down(1);
+}
+
+void button_up() { x11::button_up(1); }
 
 void key_down(int vk) { x11::key_down(keysym_of(vk)); }
 void key_up(int vk) { x11::key_up(keysym_of(vk)); }

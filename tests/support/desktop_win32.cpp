@@ -83,6 +83,13 @@ void click(int32_t window, int x, int y) {
   if (HWND hwnd = native(window)) win32::click(hwnd, x, y);
 }
 
+void button_down(int32_t window, int x, int y) {
+  if (HWND hwnd = native(window)) win32::move_pointer(hwnd, x, y);
+  win32::button1_down();
+}
+
+void button_up() { win32::button1_up(); }
+
 void key_down(int vk) { win32::key_down(static_cast<WORD>(vk)); }
 void key_up(int vk) { win32::key_up(static_cast<WORD>(vk)); }
 

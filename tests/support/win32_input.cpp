@@ -18,15 +18,24 @@ LONG absolute(int pixel, int extent) {
   return static_cast<LONG>((pixel * 65535LL + extent / 2) / (extent > 1 ? extent - 1 : 1));
 }
 
-}  // namespace
-
-void click(HWND window, int x, int y) {
+INPUT pointer_move(HWND window, int x, int y) {
   POINT point{x, y};
   ClientToScreen(window, &point);
-  LONG ax = absolute(point.x, GetSystemMetrics(SM_CXSCREEN));
-  LONG ay = absolute(point.y, GetSystemMetrics(SM_CYSCREEN));
+  return mouse_input(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                     absolute(point.x, GetSystemMetrics(SM_CXSCREEN)),
+                     absolute(point.y, GetSystemMetrics(SM_CYSCREEN)));
+}
+
+}  // namespace
+
+void move_pointer(HWND window, int x, int y) {
+  INPUT move = pointer_move(window, x, y);
+  SendInput(1, &move, sizeof(INPUT));
+}
+
+void click(HWND window, int x, int y) {
   INPUT inputs[] = {
-      mouse_input(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ax, ay),
+      pointer_move(window, x, y),
       mouse_input(MOUSEEVENTF_LEFTDOWN),
       mouse_input(MOUSEEVENTF_LEFTUP),
   };

@@ -7,6 +7,9 @@
 
 namespace hvxtest::win32 {
 
+// Moves the pointer to client coordinates of `window`.
+void move_pointer(HWND window, int x, int y);
+
 // Moves the pointer to client coordinates of `window` and clicks button 1.
 void click(HWND window, int x, int y);
 

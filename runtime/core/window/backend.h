@@ -19,6 +19,11 @@
 // the layers above the window layer have passed.
 int32_t hvx_backend_key_state(int32_t vk);
 
+// Waiting with events flowing: handles every window event that is waiting,
+// without blocking; and a short pause between such passes.
+void hvx_backend_dispatch_pending();
+void hvx_backend_pause();
+
 // Opening a window, in the order the core calls them.
 struct hvx_window_request {
   int32_t left, top, width, height;
@@ -44,6 +49,8 @@ void hvx_backend_window_created(hvx_window_record* record);
 // The window's title as a new heap string (malloc), or null.
 char* hvx_backend_caption(const hvx_window_record* record);
 void hvx_backend_set_caption(const hvx_window_record* record, const char* text);
+// The window's icon from a readable, non-empty file name.
+void hvx_backend_set_icon(const hvx_window_record* record, const char* path);
 
 // The window's background colour; earlier drawings are erased with it.
 void hvx_backend_window_colour(const hvx_window_record* record, hvx_colour colour);
@@ -59,6 +66,50 @@ struct hvx_control_request {
 // Makes, places and shows the native control in the window; null when it
 // cannot be made.
 void* hvx_backend_create_control(hvx_window_record* window, const hvx_control_request& request);
+
+// Drawing into an open window's canvas; the screen has had its claim.
+void hvx_backend_draw_line(hvx_window_record* record, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                           hvx_colour colour);
+void hvx_backend_draw_circle(hvx_window_record* record, int32_t cx, int32_t cy, int32_t radius,
+                             hvx_colour fill, hvx_colour outline);
+void hvx_backend_draw_rect(hvx_window_record* record, int32_t x, int32_t y, int32_t width,
+                           int32_t height, hvx_colour outline, hvx_colour fill);
+// Text at the window's text position in its text colour and font.
+void hvx_backend_draw_text(hvx_window_record* record, const char* text);
+void hvx_backend_flood_fill(hvx_window_record* record, int32_t x, int32_t y, hvx_colour colour);
+// The canvas's pixel as 0x00RRGGBB; 0 outside it or without one.
+hvx_colour hvx_backend_pixel(hvx_window_record* record, int32_t x, int32_t y);
+
+// The drawing context GetHDC hands out for an open window.
+intptr_t hvx_backend_device_context(hvx_window_record* record);
+
+// How later drawing looks: the text position and colour, the pen width
+// (at least one).
+void hvx_backend_move_pen(hvx_window_record* record, int32_t x, int32_t y);
+void hvx_backend_text_colour(hvx_window_record* record, hvx_colour colour);
+void hvx_backend_line_width(hvx_window_record* record, int32_t width);
+// SETFONT once the screen has passed: the window's text font, or with a
+// control id that control's, where the back end sets control fonts so.
+void hvx_backend_set_font(int32_t window, const char* name, int32_t size, int32_t weight,
+                          int32_t flags, int32_t control_id);
+
+// A window's timer: started (replacing any other of the window's), or
+// stopped; the interval is at least one and the identifier at least one.
+void hvx_backend_start_timer(hvx_window_record* record, int32_t interval_ms, int32_t timer_id);
+void hvx_backend_stop_timer(hvx_window_record* record, int32_t timer_id);
+
+// The drawing surface's rectangle; false when the back end cannot tell.
+struct hvx_client_rect {
+  int32_t left, top, width, height;
+};
+bool hvx_backend_client_rect(hvx_window_record* record, hvx_client_rect* rect);
+
+// Shows (show != 0) or hides the window, or its control with a non-zero
+// id; the result is what hvx_showwindow returns.
+int32_t hvx_backend_show(hvx_window_record* record, int32_t show, int32_t control_id);
+// The raster operation of later drawing (0: plain copy), where the back end
+// has them.
+void hvx_backend_raster_mode(hvx_window_record* record, int32_t mode);
 
 // Per-control colours (0x00RRGGBB); a back end without them does nothing.
 void hvx_backend_control_colour(const hvx_control_record* control, uint32_t foreground,

@@ -1,5 +1,8 @@
 // What the window layer asks of the layers built on it: the 2D screen, the
-// 3D engine and the console. Both back ends ask the same questions here.
+// 3D engine and the console. Both back ends ask each question wherever both
+// meet the situation; the entry points whose portable part is in the core
+// (the drawing statements, MOVE, FRONTPEN, SETFONT, GETKEYSTATE) ask it there,
+// once. A slot only one back end can meet says which and why.
 //
 // A null slot means the layer is not running. A layer fills its slots when it
 // starts (a screen opens, a 3D window opens, a console session begins) and
@@ -19,7 +22,8 @@ struct hvx_screen_hooks {
   // The screen's answer to GETKEYSTATE: 0 or 1, or -1 to leave the key to
   // the window layer.
   int32_t (*key_state)(int32_t vk);
-  // What Sleep does for the screen before it sleeps.
+  // What Sleep does for the screen before it sleeps. GTK only: on Windows
+  // Sleep is the system's own function, which the library does not define.
   void (*before_sleep)();
   // Text statements aimed at the screen (its buffers, or window 0).
   bool (*move)(int32_t window, int32_t x, int32_t y);
@@ -27,7 +31,7 @@ struct hvx_screen_hooks {
   bool (*print)(int32_t window, const char* text);
   bool (*setfont)(int32_t window, const char* face, int32_t size, int32_t weight, int32_t flags);
   // Paints a window the screen is attached to; `target` is the back end's
-  // drawing context for it (an HDC on Win32).
+  // drawing context for it (an HDC on Win32, the cairo_t on GTK).
   bool (*paint)(int32_t window, void* target);
   // The window is going away; the screen lets go of it if it holds it.
   void (*window_destroyed)(int32_t window);
@@ -43,7 +47,10 @@ struct hvx_engine3d_hooks {
 struct hvx_console_hooks {
   // Opening a window ends the session first.
   void (*end_session)();
-  // Reads pending console input without blocking.
+  // Reads pending console input without blocking, while hvx_wait_gui waits
+  // with no toolkit to wait on. GTK only: the POSIX terminal is read by the
+  // program; the Windows console keeps its own input queue, which the
+  // console layer reads when asked.
   void (*poll_input)();
 };
 

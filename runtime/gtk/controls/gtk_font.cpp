@@ -4,6 +4,7 @@
 #include <halvex/canvas.h>
 #include <halvex/controls.h>
 
+#include "core/window/backend.h"
 #include "core/window/window_table.h"
 #include "gtk/controls/gtk_control.h"
 #include "gtk/commands/gtk_page_text_view.h"
@@ -79,10 +80,14 @@ void hvx_setfont(int32_t window, const char* face, int32_t size, int32_t weight,
   hvx_gtk_repin_template(target);
 }
 
-void SETFONT(int32_t window, const char* name, int32_t size, int32_t weight, int32_t flags,
-             int32_t control_id) {
+}  // extern "C"
+
+void hvx_backend_set_font(int32_t window, const char* name, int32_t size, int32_t weight,
+                          int32_t flags, int32_t control_id) {
   hvx_setfont(window, name, size, weight, flags, control_id);
 }
+
+extern "C" {
 
 void hvx_gtk_widget_set_font(void* widget, const char* face, int32_t size) {
   if (!widget || size <= 0) return;

@@ -1,5 +1,7 @@
 #include "gtk/draw/gtk_canvas.h"
 
+#include "core/window/layer_hooks.h"
+#include "core/window/window_table.h"
 #include "gtk/draw/gtk_cairo_colour.h"
 #include "gtk/draw/gtk_draw_commands.h"
 #include "gtk/draw/gtk_draw_state.h"
@@ -158,6 +160,10 @@ gboolean hvx_gtk_canvas_on_draw(GtkWidget* area, cairo_t* cr, gpointer toplevel)
   repaint_done(area);
   if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(area), HVX_KEY_2D_ATTACHED))) return FALSE;
   GtkWidget* window = GTK_WIDGET(toplevel);
+  if (auto paint = hvx_hooks().screen.paint) {
+    hvx_window_record* record = hvx_find_open_window_by_platform(window);
+    if (record && paint(record->handle, cr)) return FALSE;
+  }
   if (cairo_surface_t* canvas = hvx_gtk_canvas_ensure(window, area)) {
     cairo_set_source_surface(cr, canvas, 0, 0);
     cairo_paint(cr);

@@ -111,12 +111,7 @@ void hvx_gtk_replay_draw_commands(cairo_t* cr, GtkWidget* toplevel, GPtrArray* c
   stroke_lines();
 }
 
-void hvx_gtk_add_draw_command(int32_t window, hvx_draw_command* command) {
-  GtkWidget* toplevel = hvx_gtk_toplevel(window);
-  if (!toplevel) {
-    hvx_draw_command_free(command);
-    return;
-  }
+void hvx_gtk_add_draw_command(GtkWidget* toplevel, hvx_draw_command* command) {
   GtkWidget* area = hvx_gtk_draw_area(toplevel);
   if (cairo_surface_t* canvas = hvx_gtk_canvas_ensure(toplevel, area)) {
     cairo_t* cr = cairo_create(canvas);

@@ -38,6 +38,6 @@ void hvx_gtk_rasterise(cairo_t* cr, GtkWidget* toplevel, const hvx_draw_command&
 // Replays kept records in order; runs of lines of one colour form one path.
 void hvx_gtk_replay_draw_commands(cairo_t* cr, GtkWidget* toplevel, GPtrArray* commands);
 
-// Draws the record on the open window's canvas and queues a repaint; takes
-// the record. Unknown or closed windows just free it.
-void hvx_gtk_add_draw_command(int32_t window, hvx_draw_command* command);
+// Draws the record on the window's canvas and queues a repaint; takes the
+// record.
+void hvx_gtk_add_draw_command(GtkWidget* toplevel, hvx_draw_command* command);

@@ -1,6 +1,6 @@
 #include "gtk/draw/gtk_floodfill.h"
 
-#include <halvex/canvas.h>
+#include "core/window/backend.h"
 #include <glib.h>
 
 #include <cstring>
@@ -142,8 +142,8 @@ void hvx_flood_fill(const hvx_canvas_pixels& pixels, int x, int y, uint32_t rgb)
 // The fill colour is resolved like every drawing colour, and compared by its
 // 24 colour bits: a raw palette reference never matches a pixel, so filling
 // with one would never end.
-extern "C" void FLOODFILL(int32_t window, int32_t x, int32_t y, hvx_colour colour) {
-  GtkWidget* toplevel = hvx_gtk_toplevel(window);
+void hvx_backend_flood_fill(hvx_window_record* record, int32_t x, int32_t y, hvx_colour colour) {
+  GtkWidget* toplevel = hvx_gtk_record_toplevel(record);
   if (!toplevel) return;
   GtkWidget* area = hvx_gtk_draw_area(toplevel);
   cairo_surface_t* canvas = hvx_gtk_canvas_ensure(toplevel, area);

@@ -2,13 +2,14 @@
 // context, and the Win32 context calls have nothing to do.
 #include <halvex/canvas.h>
 
+#include "core/window/backend.h"
 #include "gtk/draw/gtk_canvas.h"
 #include "gtk/window/gtk_toolkit.h"
 #include "gtk/window/gtk_window.h"
 
-extern "C" {
+intptr_t hvx_backend_device_context(hvx_window_record* record) { return record->handle; }
 
-intptr_t GetHDC(int32_t window) { return hvx_gtk_toplevel(window) ? window : 0; }
+extern "C" {
 
 void ReleaseHDC(int32_t window) {
   GtkWidget* toplevel = hvx_gtk_toplevel(window);
@@ -16,9 +17,6 @@ void ReleaseHDC(int32_t window) {
   hvx_gtk_canvas_queue_repaint(toplevel);
   hvx_gtk_process_pending();
 }
-
-int32_t hvx_gethdc(int32_t) { return 0; }
-void hvx_releasehdc(int32_t) {}
 
 int32_t DrawEdge(intptr_t, void*, uint32_t, uint32_t) { return 0; }
 int32_t SetMapMode(intptr_t, int32_t) { return 0; }

@@ -1,15 +1,10 @@
 // The size of a window's drawing surface as programs ask for it.
-#include <halvex/canvas.h>
-
+#include "core/window/backend.h"
 #include "gtk/window/gtk_window.h"
 
 namespace {
 
-struct client_rect {
-  int32_t left, top, width, height;
-};
-
-constexpr client_rect kNoWindow{0, 0, 640, 480};
+using client_rect = hvx_client_rect;
 
 // Allocated when laid out, else requested, else a fixed fallback.
 int32_t area_dimension(int allocated, int requested, int32_t fallback) {
@@ -37,26 +32,11 @@ client_rect window_rect(GtkWidget* toplevel) {
   return rect;
 }
 
-void write_rect(const client_rect& rect, int32_t* left, int32_t* top, int32_t* width,
-                int32_t* height) {
-  if (left) *left = rect.left;
-  if (top) *top = rect.top;
-  if (width) *width = rect.width;
-  if (height) *height = rect.height;
-}
-
 }  // namespace
 
-extern "C" {
-
-void GetClientSize(int32_t window, int32_t* left, int32_t* top, int32_t* width,
-                   int32_t* height) {
-  GtkWidget* toplevel = hvx_gtk_toplevel(window);
-  write_rect(toplevel ? window_rect(toplevel) : kNoWindow, left, top, width, height);
+bool hvx_backend_client_rect(hvx_window_record* record, hvx_client_rect* rect) {
+  GtkWidget* toplevel = hvx_gtk_record_toplevel(record);
+  if (!toplevel) return false;
+  *rect = window_rect(toplevel);
+  return true;
 }
-
-void hvx_getclientsize(int32_t, int32_t* left, int32_t* top, int32_t* width, int32_t* height) {
-  write_rect(kNoWindow, left, top, width, height);
-}
-
-}  // extern "C"

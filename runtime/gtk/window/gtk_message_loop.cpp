@@ -3,6 +3,7 @@
 
 #include <halvex/window.h>
 
+#include "core/window/backend.h"
 #include "core/window/layer_hooks.h"
 #include "core/program_state.h"
 #include "gtk/window/gtk_first_show.h"
@@ -13,12 +14,15 @@ namespace {
 
 constexpr int kEventsPerPass = 16;
 
-void wait_pass() {
+}  // namespace
+
+// Without a toolkit, the console's input is what waits.
+void hvx_backend_dispatch_pending() {
   if (auto poll = hvx_hooks().console.poll_input; poll && !hvx_gtk_toolkit_ready()) poll();
   hvx_gtk_process_pending();
 }
 
-}  // namespace
+void hvx_backend_pause() { g_usleep(500); }
 
 extern "C" {
 
@@ -32,17 +36,6 @@ int32_t hvx_message_loop(void) {
   // closed the main window returns at once, so that the program's loop sees
   // it closed instead of waiting for an event that may never come.
   if (!gtk_events_pending() && g_main_window_handle == main_window) gtk_main_iteration_do(TRUE);
-  return 0;
-}
-
-int32_t hvx_wait_gui(int32_t ticks) {
-  if (ticks < 0) ticks = 0;
-  gint64 deadline = g_get_monotonic_time() + static_cast<gint64>(ticks) * 10000;
-  wait_pass();
-  while (ticks >= 1 && g_get_monotonic_time() < deadline) {
-    g_usleep(500);
-    wait_pass();
-  }
   return 0;
 }
 

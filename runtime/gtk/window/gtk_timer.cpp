@@ -2,9 +2,8 @@
 
 #include <gtk/gtk.h>
 
-#include <halvex/window.h>
-
 #include "core/handlers.h"
+#include "core/window/backend.h"
 #include "gtk/window/gtk_window_state.h"
 
 namespace {
@@ -27,19 +26,11 @@ void hvx_gtk_remove_timer(hvx_window_record* record) {
   record->backend->timer_source = 0;
 }
 
-extern "C" {
-
-void STARTTIMER(int32_t handle, int32_t interval_ms, int32_t timer_id) {
-  hvx_window_record* record = hvx_find_open_window(handle);
-  if (!record || interval_ms < 1) return;
+// The record keeps the identifier the ticks deliver.
+void hvx_backend_start_timer(hvx_window_record* record, int32_t interval_ms, int32_t) {
   hvx_gtk_remove_timer(record);
-  record->timer_id = timer_id < 1 ? 1 : timer_id;
   record->backend->timer_source = g_timeout_add(static_cast<guint>(interval_ms), on_timer, record);
 }
 
-void STOPTIMER(int32_t handle, int32_t) {
-  hvx_window_record* record = hvx_find_open_window(handle);
-  if (record) hvx_gtk_remove_timer(record);
-}
-
-}  // extern "C"
+// The window has one timer, stopped whatever identifier is named.
+void hvx_backend_stop_timer(hvx_window_record* record, int32_t) { hvx_gtk_remove_timer(record); }

@@ -82,10 +82,11 @@ GtkWidget* make_toplevel(int32_t left, int32_t top, int32_t width, int32_t heigh
 
 }  // namespace
 
-GtkWidget* hvx_gtk_toplevel(int32_t handle) {
-  hvx_window_record* record = hvx_find_live_window(handle);
+GtkWidget* hvx_gtk_record_toplevel(const hvx_window_record* record) {
   return (record && GTK_IS_WIDGET(record->platform)) ? GTK_WIDGET(record->platform) : nullptr;
 }
+
+GtkWidget* hvx_gtk_toplevel(int32_t handle) { return hvx_gtk_record_toplevel(hvx_find_live_window(handle)); }
 
 GtkWidget* hvx_gtk_vbox(GtkWidget* toplevel) { return object_widget(toplevel, HVX_KEY_VBOX); }
 

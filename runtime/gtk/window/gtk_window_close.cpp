@@ -5,6 +5,7 @@
 #include <halvex/window.h>
 
 #include "core/handlers.h"
+#include "core/window/layer_hooks.h"
 #include "core/program_state.h"
 #include "gtk/menus/gtk_menu_state.h"
 #include "core/window/modal_state.h"
@@ -53,6 +54,7 @@ void on_destroy(GtkWidget*, gpointer data) {
     return;
   }
   if (record->closed) return;
+  if (auto let_go = hvx_hooks().screen.window_destroyed) let_go(record->handle);
   bool was_main = is_main(record);
   hvx_gtk_remove_timer(record);
   if (is_modal_window(record->handle)) {

@@ -4,23 +4,13 @@
 
 #include <halvex/window.h>
 
+#include "core/window/backend.h"
 #include "gtk/controls/gtk_control.h"
 #include "gtk/window/gtk_window.h"
 
-namespace {
-
-GtkWidget* target_widget(int32_t handle, int32_t control_id) {
-  if (!control_id) return hvx_gtk_toplevel(handle);
-  if (!hvx_gtk_toplevel(handle)) return nullptr;
-  return hvx_gtk_resolve_control_widget(handle, control_id);
-}
-
-}  // namespace
-
-extern "C" {
-
-int32_t hvx_showwindow(int32_t handle, int32_t show, int32_t control_id) {
-  GtkWidget* widget = target_widget(handle, control_id);
+int32_t hvx_backend_show(hvx_window_record* record, int32_t show, int32_t control_id) {
+  GtkWidget* widget = control_id ? hvx_gtk_resolve_control_widget(record->handle, control_id)
+                                 : hvx_gtk_record_toplevel(record);
   if (!widget) return 0;
   if (!show) {
     gtk_widget_hide(widget);
@@ -30,10 +20,7 @@ int32_t hvx_showwindow(int32_t handle, int32_t show, int32_t control_id) {
   return 1;
 }
 
-void hvx_rastermode(int32_t, int32_t) {}
+// Raster operations do not exist for cairo drawing.
+void hvx_backend_raster_mode(hvx_window_record*, int32_t) {}
 
-void hvx_gtk_wine_fixup_window(void*) {}
-
-void hvx_gtk_win_fixup_window(void*) {}
-
-}  // extern "C"
+extern "C" void hvx_gtk_wine_fixup_window(void*) {}

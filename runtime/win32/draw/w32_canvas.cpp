@@ -73,6 +73,14 @@ void hvx_w32_canvas_present_area(const hvx_window_record* record, RECT changed) 
   hvx_w32_invalidate_visible_controls(record->handle);
 }
 
+void hvx_w32_canvas_fit(const hvx_window_record* record) {
+  const hvx_window_backend& state = hvx_w32_state(record);
+  RECT client;
+  bool same_size = state.buffer_dc && GetClientRect(hvx_w32_hwnd(record), &client) &&
+                   client.right == state.buffer_width && client.bottom == state.buffer_height;
+  if (!same_size) hvx_w32_canvas_release(record);
+}
+
 void hvx_w32_canvas_release(const hvx_window_record* record) {
   hvx_window_backend& state = hvx_w32_state(record);
   if (state.buffer_dc) {

@@ -22,6 +22,10 @@ void hvx_w32_canvas_present_area(const hvx_window_record* record, RECT changed);
 
 // Drops the buffer; the next drawing starts from a fresh one.
 void hvx_w32_canvas_release(const hvx_window_record* record);
+// After a size message: a back buffer of another size than the client area
+// is let go (a resize clears the drawing); one of the same size is kept, so
+// that a size message that changed nothing loses nothing.
+void hvx_w32_canvas_fit(const hvx_window_record* record);
 
 // Paints the client area on `target` for paint and erase messages: the 2D
 // screen, else the buffer, else the background.

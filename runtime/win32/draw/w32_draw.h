@@ -41,12 +41,10 @@ inline RECT hvx_w32_span(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t
 }
 
 // Runs draw(dc, state) on the open window's back buffer and presents what
-// it returns as changed; does nothing for a window that is not open or has
-// no buffer.
+// it returns as changed; does nothing for a window that has no buffer.
 template <typename Draw>
-void hvx_w32_draw(int32_t handle, Draw draw) {
-  hvx_window_record* record = hvx_find_live_window(handle);
-  if (!record || !hvx_w32_canvas_ensure(record)) return;
+void hvx_w32_draw(hvx_window_record* record, Draw draw) {
+  if (!hvx_w32_canvas_ensure(record)) return;
   hvx_window_backend& state = hvx_w32_state(record);
   HDC dc = state.buffer_dc;
   int previous_mode = SetROP2(dc, state.raster_op ? state.raster_op : R2_COPYPEN);

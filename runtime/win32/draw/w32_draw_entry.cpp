@@ -1,8 +1,9 @@
+// The drawing statements on Win32: GDI calls on the window's back buffer.
 #include <cstring>
 
 #include <halvex/canvas.h>
 
-#include "core/window/layer_hooks.h"
+#include "core/window/backend.h"
 #include "win32/draw/w32_colour.h"
 #include "win32/draw/w32_draw.h"
 
@@ -39,10 +40,9 @@ void outline_rectangle(HDC dc, int32_t x, int32_t y, int32_t width, int32_t heig
 
 }  // namespace
 
-extern "C" {
-
-void LINE(int32_t window, int32_t x1, int32_t y1, int32_t x2, int32_t y2, hvx_colour colour) {
-  hvx_w32_draw(window, [&](HDC dc, const hvx_window_backend& state) {
+void hvx_backend_draw_line(hvx_window_record* record, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                           hvx_colour colour) {
+  hvx_w32_draw(record, [&](HDC dc, const hvx_window_backend& state) {
     hvx_w32_selection pen(dc, solid_pen(state.line_width, colour), true);
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
@@ -50,14 +50,10 @@ void LINE(int32_t window, int32_t x1, int32_t y1, int32_t x2, int32_t y2, hvx_co
   });
 }
 
-void CIRCLE(int32_t window, int32_t cx, int32_t cy, int32_t radius, hvx_colour fill,
-            hvx_colour outline) {
-  if (auto to_screen = hvx_hooks().screen.circle) {
-    to_screen(cx, cy, radius, fill, outline);
-    return;
-  }
+void hvx_backend_draw_circle(hvx_window_record* record, int32_t cx, int32_t cy, int32_t radius,
+                             hvx_colour fill, hvx_colour outline) {
   if (radius < 0) return;
-  hvx_w32_draw(window, [&](HDC dc, const hvx_window_backend&) {
+  hvx_w32_draw(record, [&](HDC dc, const hvx_window_backend&) {
     hvx_w32_selection pen(dc, solid_pen(1, outline), true);
     hvx_w32_selection brush(dc, CreateSolidBrush(hvx_w32_colorref(fill)), true);
     Ellipse(dc, cx - radius, cy - radius, cx + radius, cy + radius);
@@ -65,20 +61,18 @@ void CIRCLE(int32_t window, int32_t cx, int32_t cy, int32_t radius, hvx_colour f
   });
 }
 
-void hvx_rect(int32_t window, int32_t x, int32_t y, int32_t width, int32_t height,
-              hvx_colour outline, hvx_colour fill) {
+void hvx_backend_draw_rect(hvx_window_record* record, int32_t x, int32_t y, int32_t width,
+                           int32_t height, hvx_colour outline, hvx_colour fill) {
   if (width <= 0 || height <= 0) return;
-  hvx_w32_draw(window, [&](HDC dc, const hvx_window_backend& state) {
+  hvx_w32_draw(record, [&](HDC dc, const hvx_window_backend& state) {
     if (fill != kNone) fill_rectangle(dc, x, y, width, height, fill);
     if (outline != kNone) outline_rectangle(dc, x, y, width, height, outline, state.line_width);
     return hvx_w32_span(x, y, x + width, y + height, state.line_width + 1);
   });
 }
 
-void hvx_print_to_window(int32_t window, const char* text) {
-  if (!text) return;
-  if (auto to_screen = hvx_hooks().screen.print; to_screen && to_screen(window, text)) return;
-  hvx_w32_draw(window, [&](HDC dc, const hvx_window_backend& state) {
+void hvx_backend_draw_text(hvx_window_record* record, const char* text) {
+  hvx_w32_draw(record, [&](HDC dc, const hvx_window_backend& state) {
     hvx_w32_selection font(dc, state.font, false);
     int previous_mode = SetBkMode(dc, TRANSPARENT);
     COLORREF previous_colour = SetTextColor(dc, state.text_colour);
@@ -88,5 +82,3 @@ void hvx_print_to_window(int32_t window, const char* text) {
     return HVX_W32_WHOLE_BUFFER;  // glyphs may overhang their advance box
   });
 }
-
-}  // extern "C"

@@ -2,7 +2,7 @@
 
 #include <halvex/canvas.h>
 
-#include "core/window/layer_hooks.h"
+#include "core/window/backend.h"
 #include "win32/window/w32_window_state.h"
 
 namespace {
@@ -36,11 +36,9 @@ void hvx_w32_set_window_font(const hvx_window_record* record, const char* face, 
 }
 
 // Control fonts (a non-zero control id) are set by hvx_setfont.
-extern "C" void SETFONT(int32_t window, const char* name, int32_t size, int32_t weight,
-                        int32_t flags, int32_t control_id) {
+void hvx_backend_set_font(int32_t window, const char* name, int32_t size, int32_t weight,
+                          int32_t flags, int32_t control_id) {
   if (control_id != 0) return;
-  auto to_screen = hvx_hooks().screen.setfont;
-  if (to_screen && to_screen(window, name, size, weight, flags)) return;
   hvx_window_record* record = hvx_find_live_window(window);
   if (record) hvx_w32_set_window_font(record, name, size, weight, flags);
 }

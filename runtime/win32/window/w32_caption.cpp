@@ -1,18 +1,10 @@
 #include <windows.h>
 
-#include <cstdint>
-
-#include <halvex/window.h>
-
 #include "core/window/backend.h"
 #include "win32/window/w32_new_text.h"
-#include "core/readable_memory.h"
 #include "win32/window/w32_window_state.h"
 
 namespace {
-
-// Pointer values below this are resource ordinals, not strings.
-constexpr uintptr_t kLowestStringAddress = 65536;
 
 char* window_text(HWND window) {
   int length = GetWindowTextLengthA(window);
@@ -38,17 +30,7 @@ void hvx_backend_set_caption(const hvx_window_record* record, const char* text) 
   SetWindowTextA(hvx_w32_hwnd(record), text);
 }
 
-extern "C" {
-
-char* SETICON(int32_t handle, const char* path) {
-  hvx_window_record* record = hvx_find_live_window(handle);
-  uintptr_t address = reinterpret_cast<uintptr_t>(path);
-  // A bad address must not fault: the name is read only where it can be.
-  if (record && address >= kLowestStringAddress && hvx_readable_text(address) && *path) {
-    HANDLE icon = LoadImageA(nullptr, path, IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
-    if (icon) send_icon(hvx_w32_hwnd(record), static_cast<HICON>(icon));
-  }
-  return hvx_w32_new_empty_text();
+void hvx_backend_set_icon(const hvx_window_record* record, const char* path) {
+  HANDLE icon = LoadImageA(nullptr, path, IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
+  if (icon) send_icon(hvx_w32_hwnd(record), static_cast<HICON>(icon));
 }
-
-}  // extern "C"

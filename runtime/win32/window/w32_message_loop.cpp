@@ -2,9 +2,9 @@
 
 #include <halvex/window.h>
 
-namespace {
+#include "core/window/backend.h"
 
-constexpr int kTickMs = 10;
+namespace {
 
 // Tab and arrow keys move between the controls of a window with an edit.
 bool taken_by_dialog_navigation(MSG* message) {
@@ -13,7 +13,9 @@ bool taken_by_dialog_navigation(MSG* message) {
          IsDialogMessageA(active, message);
 }
 
-void dispatch_pending() {
+}  // namespace
+
+void hvx_backend_dispatch_pending() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
@@ -21,7 +23,7 @@ void dispatch_pending() {
   }
 }
 
-}  // namespace
+void hvx_backend_pause() { Sleep(1); }
 
 extern "C" {
 
@@ -32,16 +34,6 @@ int32_t hvx_message_loop(void) {
   if (taken_by_dialog_navigation(&message)) return 1;
   TranslateMessage(&message);
   return static_cast<int32_t>(DispatchMessageA(&message));
-}
-
-int32_t hvx_wait_gui(int32_t ticks) {
-  ULONGLONG duration = ticks > 0 ? static_cast<ULONGLONG>(ticks) * kTickMs : 0;
-  ULONGLONG start = GetTickCount64();
-  for (;;) {
-    dispatch_pending();
-    if (duration == 0 || GetTickCount64() - start >= duration) return 0;
-    Sleep(1);
-  }
 }
 
 }  // extern "C"

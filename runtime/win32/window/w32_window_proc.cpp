@@ -25,7 +25,7 @@ void on_destroy(hvx_window_record* record) {
 
 void on_size(const hvx_window_record* record) {
   hvx_w32_redock_status_bars(record->handle);
-  hvx_w32_canvas_release(record);
+  hvx_w32_canvas_fit(record);
   if (record->handler) deliver(record, HVX_MSG_SIZE);
 }
 

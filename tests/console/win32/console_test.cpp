@@ -256,9 +256,10 @@ TEST(ConsoleWin32ExitPause, WaitsForAKeyOnAConsoleOfItsOwn) {
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(join_console_of(program));
   HANDLE out = open_console("CONOUT$");
-  EXPECT_TRUE(eventually([&] { return screen_text(out).rfind("done", 0) == 0; }))
-      << "the cleared screen starts with the program's text";
-  EXPECT_TRUE(screen_start(out, 7) == L"done \u2591\u2554") << "box characters on the screen";
+  // The program writes its text in three pieces: wait for the last.
+  EXPECT_TRUE(eventually([&] { return screen_start(out, 7) == L"done \u2591\u2554"; }))
+      << "box characters on the screen";
+  EXPECT_EQ(screen_text(out).rfind("done", 0), 0u) << "the cleared screen starts with the program's text";
   CONSOLE_SCREEN_BUFFER_INFO info{};
   GetConsoleScreenBufferInfo(out, &info);
   EXPECT_EQ(GetConsoleOutputCP(), 437u);

@@ -9,4 +9,8 @@ namespace hvxtest::contract::window {
 // record keeps it, so the old handle reads as closed.
 inline constexpr Differs<bool> kClosingTheMainWindowClearsTheMainHandle{true, false};
 
+// A window has one timer: GTK's STOPTIMER stops it whatever identifier it
+// names; Win32 kills only the named identifier yet forgets the timer.
+inline constexpr Differs<bool> kStoppingAnotherIdentifierStopsTheTimer{true, false};
+
 }  // namespace hvxtest::contract::window

@@ -99,6 +99,33 @@ TEST(CloseRequest, CallsTheHandlerWithCloseThenDestroysTheWindow) {
   EXPECT_EQ(hvx_get_message(), 0);
 }
 
+int32_t g_closing = 0;
+bool g_open_during_close = false;
+
+int closes_itself() {
+  if (hvx_get_message() == HVX_MSG_CLOSE) {
+    g_open_during_close = hvx_lookup_window_platform(g_closing) != nullptr;
+    hvx_closewindow(g_closing);
+  }
+  return recording_handler();
+}
+
+TEST(CloseRequest, TheHandlerMayCloseTheMainWindowItself) {
+  hvx_set_openwindow_assign_ptr(&g_closing);
+  int32_t w = hvx_openwindow(30, 30, 200, 150, 0, 0, "self", closes_itself);
+  ASSERT_TRUE(desktop::loop_until([w] { return desktop::shown(w); }));
+  desktop::request_close(w);
+  ASSERT_TRUE(desktop::loop_until([w] { return hvx_window_closed(w) == 1; }));
+  EXPECT_EQ(calls_with(HVX_MSG_CLOSE), 1);
+  EXPECT_TRUE(g_open_during_close) << "the window still exists while its handler hears 16";
+  EXPECT_EQ(hvx_lookup_window_platform(w), nullptr);
+  EXPECT_EQ(hvx_get_message(), 0);
+  bool clears = kClosingTheMainWindowClearsTheMainHandle.mine();
+  EXPECT_EQ(g_main_window_handle, clears ? 0 : w);
+  int32_t next = hvx_openwindow(30, 30, 200, 150, 0, 0, "next", nullptr);
+  EXPECT_EQ(g_main_window_handle, clears ? next : w);
+}
+
 TEST(CloseRequest, AWindowWithoutHandlerIsDestroyedAndTheMainWindowStays) {
   int32_t main_window = hvx_openwindow(30, 30, 200, 150, 0, 0, "main", nullptr);
   int32_t w = hvx_openwindow(60, 60, 200, 150, 0, 0, "no handler", nullptr);

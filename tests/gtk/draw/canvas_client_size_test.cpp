@@ -29,14 +29,6 @@ TEST(CanvasClientSize, BeforeLayoutIsTheRequestedSize) {
   EXPECT_EQ(client_size(unsized), (Rect{0, 0, 440, 460}));
 }
 
-TEST(CanvasClientSize, AfterLayoutIsTheAllocation) {
-  CanvasWindow window(300, 220);
-  ASSERT_TRUE(window.show());
-  hvx_rect(window.handle, 0, 0, 1, 1, -1, -1);
-  ASSERT_TRUE(window.area_ready());
-  EXPECT_EQ(client_size(window.handle), (Rect{0, 0, 300, 220}));
-}
-
 TEST(CanvasClientSize, AnyOutputMayBeNull) {
   CanvasWindow window(480, 680);
   int32_t height = 0;
@@ -44,17 +36,6 @@ TEST(CanvasClientSize, AnyOutputMayBeNull) {
   EXPECT_EQ(height, 680);
   GetClientSize(window.handle, nullptr, nullptr, nullptr, nullptr);
   hvx_getclientsize(window.handle, nullptr, nullptr, nullptr, nullptr);
-}
-
-TEST(CanvasClientSize, WithoutAWindowIs640By480) {
-  CanvasWindow window;
-  int32_t closed = hvx_openwindow(0, 0, 100, 100, 0, 0, "closed", nullptr);
-  hvx_closewindow(closed);
-  for (int32_t handle : {0, 9999, -3, closed})
-    EXPECT_EQ(client_size(handle), (Rect{0, 0, 640, 480})) << handle;
-  Rect fixed;
-  hvx_getclientsize(window.handle, &fixed.left, &fixed.top, &fixed.width, &fixed.height);
-  EXPECT_EQ(fixed, (Rect{0, 0, 640, 480}));
 }
 
 // A window whose drawing area is gone reports its content's allocation.

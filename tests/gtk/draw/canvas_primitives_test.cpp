@@ -54,21 +54,12 @@ const PrimitiveCase kCases[] = {
        LINE(w, 10, 40, 110, 40, RGB(255, 0, 0));
      },
      {{60, 40, kRed, true}, {60, 40, kWhite, true}, {60, 41, kWhite}}},
-    {"circle_filled_with_outline",
-     [](int32_t w) { CIRCLE(w, 60, 60, 20, RGB(0, 0, 255), RGB(0, 255, 0)); },
-     {{60, 60, kBlue}, {45, 60, kBlue}, {79, 60, kGreen}, {60, 85, kWhite}}},
     {"circle_outline_ignores_pen_width",
      [](int32_t w) {
        SETLINESTYLE(w, 0, 12);
        CIRCLE(w, 60, 60, 20, RGB(0, 0, 255), RGB(0, 255, 0));
      },
      {{73, 60, kBlue}, {79, 60, kGreen}, {83, 60, kWhite}}},
-    {"circle_of_negative_radius_draws_nothing",
-     [](int32_t w) { CIRCLE(w, 60, 60, -20, RGB(0, 0, 255), RGB(0, 255, 0)); },
-     {{60, 60, kWhite}, {50, 60, kWhite}}},
-    {"rect_fill_only", [](int32_t w) { hvx_rect(w, 20, 20, 40, 30, kNone, RGB(0, 0, 255)); },
-     {{20, 20, kBlue}, {59, 49, kBlue}, {40, 35, kBlue}, {60, 50, kWhite}, {19, 20, kWhite},
-      {20, 50, kWhite}}},
     {"rect_outline_only",
      [](int32_t w) {
        SETLINESTYLE(w, 0, 2);
@@ -82,17 +73,12 @@ const PrimitiveCase kCases[] = {
        hvx_rect(w, 20, 20, 40, 30, RGB(255, 0, 0), RGB(0, 0, 255));
      },
      {{20, 30, kRed}, {21, 30, kBlue}, {40, 35, kBlue}, {18, 30, kWhite}}},
-    {"rect_neither_draws_nothing", [](int32_t w) { hvx_rect(w, 20, 20, 40, 30, kNone, kNone); },
-     {{20, 30, kWhite}, {40, 35, kWhite}}},
     {"rect_of_width_0_strokes_its_outline",
      [](int32_t w) {
        SETLINESTYLE(w, 0, 2);
        hvx_rect(w, 30, 20, 0, 30, RGB(255, 0, 0), RGB(0, 0, 255));
      },
      {{29, 30, kRed}, {30, 30, kRed}, {32, 30, kWhite}}},
-    {"rgb_clamps_channels",
-     [](int32_t w) { hvx_rect(w, 0, 0, 50, 50, RGB(300, -5, 128), RGB(300, -5, 128)); },
-     {{25, 25, 0xFF0080}}},
     {"palette_reference",
      [](int32_t w) {
        set_palette_entry_5();

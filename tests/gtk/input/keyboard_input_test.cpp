@@ -1,5 +1,6 @@
-// Keys pressed on the X server (XTest) as a program meets them: the key
-// state GETKEYSTATE reports and message 256 at the main window.
+// What the GTK back end keeps of the keys pressed on the X server (XTest):
+// the typed character the 2D screen reads, its own key table, and the map
+// from GDK key values to virtual keys.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <halvex/input.h>
@@ -20,15 +21,9 @@ using hvxtest::gtk::loop_until;
 namespace x11 = hvxtest::x11;
 
 std::vector<int32_t> g_key_codes;
-int g_other_window_calls = 0;
 
 int main_handler() {
   if (hvx_get_message() == HVX_MSG_KEYDOWN) g_key_codes.push_back(CODE);
-  return 0;
-}
-
-int other_handler() {
-  if (hvx_get_message() == HVX_MSG_KEYDOWN) ++g_other_window_calls;
   return 0;
 }
 
@@ -43,55 +38,9 @@ class Keyboard : public testing::Test {
     main_ = hvx_openwindow(50, 50, 200, 150, 0, 0, "keys", main_handler);
     ASSERT_TRUE(focus_window(main_));
   }
-  void TearDown() override {
-    for (KeySym key : {XK_a, XK_Left, XK_Escape, XK_F1, XK_Shift_L}) x11::key_up(key);
-  }
+  void TearDown() override { x11::key_up(XK_a); }
   int32_t main_ = 0;
 };
-
-TEST_F(Keyboard, HeldLetterReadsUnderItsUpperCaseCode) {
-  x11::key_down(XK_a);
-  EXPECT_TRUE(key_state_becomes(65, 1));
-  EXPECT_EQ(GETKEYSTATE(97), 0);
-  x11::key_up(XK_a);
-  EXPECT_TRUE(key_state_becomes(65, 0));
-}
-
-TEST_F(Keyboard, KeyPressSendsMessage256WithTheVirtualKey) {
-  x11::key_tap(XK_a);
-  x11::key_tap(XK_Left);
-  ASSERT_TRUE(loop_until([] { return g_key_codes.size() >= 2; }));
-  EXPECT_EQ(g_key_codes, (std::vector<int32_t>{65, 37}));
-  EXPECT_EQ(hvx_get_message(), 0);
-}
-
-TEST_F(Keyboard, UnmappedKeysSendNoMessageAndShiftNeverReads) {
-  x11::key_down(XK_Shift_L);
-  x11::key_tap(XK_F1);
-  x11::key_tap(XK_space);  // marks the end of the sequence
-  ASSERT_TRUE(loop_until([] { return !g_key_codes.empty(); }));
-  EXPECT_EQ(g_key_codes, (std::vector<int32_t>{32}));
-  EXPECT_EQ(GETKEYSTATE(16), 0);
-}
-
-TEST_F(Keyboard, EscapeGoesToTheMainWindowWhicheverWindowHasTheFocus) {
-  int32_t other = hvx_openwindow(300, 300, 150, 100, 0, 0, "other", other_handler);
-  ASSERT_TRUE(focus_window(other));
-  x11::key_tap(XK_Escape);
-  ASSERT_TRUE(loop_until([] { return !g_key_codes.empty(); }));
-  EXPECT_EQ(g_key_codes, (std::vector<int32_t>{27}));
-  EXPECT_EQ(g_other_window_calls, 0);
-}
-
-TEST_F(Keyboard, OldKeyNumberingReadsLikeTheVirtualKey) {
-  x11::key_down(XK_Left);
-  EXPECT_TRUE(key_state_becomes(37, 1));
-  EXPECT_EQ(HVX_KEYDOWN(203), 1);
-  EXPECT_EQ(HVX_KEYDOWN(205), 0);
-  x11::key_up(XK_Left);
-  EXPECT_TRUE(key_state_becomes(37, 0));
-  EXPECT_EQ(HVX_KEYDOWN(203), 0);
-}
 
 TEST_F(Keyboard, TypedCharacterIsKeptForTheScreen) {
   x11::key_tap(XK_a);
@@ -104,34 +53,6 @@ TEST_F(Keyboard, OpeningAWindowClearsTheKeyState) {
   ASSERT_TRUE(key_state_becomes(65, 1));
   hvx_openwindow(300, 300, 100, 100, 0, 0, "fresh", nullptr);
   EXPECT_EQ(hvx_gtk_vk_down[65], 0);
-}
-
-TEST_F(Keyboard, MouseButtonIsNotAKeyWithoutAScreen) {
-  x11::move_pointer(hvxtest::gtk::x_window(main_), 20, 20);
-  x11::button_down(1);
-  hvxtest::gtk::loop_for(50);
-  EXPECT_EQ(GETKEYSTATE(1), 0);
-  EXPECT_EQ(HVX_2D_BTN1(), 0);
-  x11::button_up(1);
-}
-
-int g_ticks = 0;
-
-int ticking_handler() {
-  if (hvx_get_message() == HVX_MSG_TIMER) ++g_ticks;
-  return 0;
-}
-
-TEST(KeyStatePolling, RunsTimersWhileThePollingLoopWaits) {
-  int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, "poll", ticking_handler);
-  STARTTIMER(w, 5, 1);
-  EXPECT_TRUE(hvxtest::wait_until([] { return GETKEYSTATE(65) == 0 && g_ticks >= 2; }));
-}
-
-TEST(KeyStateWithoutToolkit, ReadsZero) {
-  for (int32_t vk : {1, 27, 65, 255, 256, -1}) EXPECT_EQ(GETKEYSTATE(vk), 0);
-  EXPECT_EQ(HVX_KEYDOWN(1), 0);
-  EXPECT_EQ(HVX_2D_BTN1(), 0);
 }
 
 struct OldCodeCase {

@@ -93,13 +93,6 @@ INSTANTIATE_TEST_SUITE_P(Ticks, WaitGui,
                                          WaitCase{"two", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WaitGuiOverTime, KeepsEventsFlowingUntilItsDeadline) {
-  hvx_init(0, nullptr);
-  g_timeout_add(5, count_once, nullptr);
-  hvx_wait_gui(50);
-  EXPECT_EQ(g_dispatched, 1) << "a timer due well inside the wait fired";
-}
-
 TEST(Sleep, DoesNotProcessWindowEvents) {
   hvx_init(0, nullptr);
   queue_events(1);

@@ -16,34 +16,6 @@ namespace {
 using hvxtest::gtk::loop_until;
 using hvxtest::gtk::loop_until_viewable;
 
-int g_close_messages = 0;
-bool g_open_during_close = false;
-int32_t g_window = 0;
-
-int close_recorder() {
-  if (hvx_get_message() == HVX_MSG_CLOSE) {
-    ++g_close_messages;
-    g_open_during_close = hvx_gtk_toplevel(g_window) != nullptr;
-    hvx_closewindow(g_window);  // inside the close request: left to GTK
-  }
-  return 0;
-}
-
-TEST(CloseRequest, DeliversCloseThenDestroysTheMainWindow) {
-  hvx_set_openwindow_assign_ptr(&g_window);
-  int32_t w = hvx_openwindow(30, 30, 200, 150, 0, 0, "close me", close_recorder);
-  ASSERT_TRUE(loop_until_viewable(w));
-  hvxtest::x11::request_close(hvxtest::gtk::x_window(w));
-  ASSERT_TRUE(loop_until([w] { return hvx_window_closed(w) == 1; }));
-  EXPECT_EQ(g_close_messages, 1);
-  EXPECT_TRUE(g_open_during_close) << "the window still exists while its handler hears 16";
-  EXPECT_EQ(hvx_lookup_window_platform(w), nullptr);
-  EXPECT_EQ(g_main_window_handle, 0);
-  EXPECT_EQ(hvx_get_message(), 0);
-  int32_t next = hvx_openwindow(30, 30, 200, 150, 0, 0, "next", nullptr);
-  EXPECT_EQ(g_main_window_handle, next);
-}
-
 TEST(CloseWindow, DestroysAnOrdinaryWindowAndKeepsItsSlot) {
   int32_t main_window = hvx_openwindow(10, 10, 100, 100, 0, 0, "main", nullptr);
   int32_t other = hvx_openwindow(10, 10, 100, 100, 0, 0, "other", nullptr);

@@ -37,24 +37,6 @@ class Canvas : public ::testing::Test {
   ProgramWindow window{200, 160};
 };
 
-TEST_F(Canvas, BackgroundReadsBackAsTheColourSet) {
-  hvx_setwindowcolor(window.handle, RGB(12, 18, 40));
-  for (POINT p : {POINT{0, 0}, POINT{100, 80}, POINT{199, 159}})
-    EXPECT_EQ(GETPIXEL(window.handle, p.x, p.y), 0x0C1228u) << p.x << "," << p.y;
-  EXPECT_TRUE(hvxtest::win32::screen_shows(window.hwnd(), 100, 80, 0x0C1228));
-}
-
-TEST_F(Canvas, BackgroundErasesEarlierDrawings) {
-  hvx_rect(window.handle, 10, 10, 50, 50, kNone, kRed);
-  BACKPEN(window.handle, kBlue);
-  EXPECT_EQ(GETPIXEL(window.handle, 20, 20), kBlue);
-}
-
-TEST_F(Canvas, DrawingReachesTheScreen) {
-  hvx_rect(window.handle, 20, 20, 40, 40, kNone, kRed);
-  EXPECT_TRUE(hvxtest::win32::screen_shows(window.hwnd(), 30, 30, kRed));
-}
-
 TEST_F(Canvas, DrawingSurvivesARepaint) {
   hvx_rect(window.handle, 20, 20, 40, 40, kNone, kRed);
   RedrawWindow(window.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -68,6 +50,16 @@ TEST_F(Canvas, ResizeClearsToTheBackground) {
   EXPECT_EQ(GETPIXEL(window.handle, 20, 20), kBackground);
   SIZE size = window.client_size();
   EXPECT_EQ(GETPIXEL(window.handle, size.cx - 1, size.cy - 1), kBackground);
+}
+
+// The system may send a size message that changes nothing (Wine does when it
+// brings a window in line with the X server's); the drawing stays.
+TEST_F(Canvas, SizeMessageOfTheSameSizeKeepsTheDrawing) {
+  hvx_rect(window.handle, 10, 10, 50, 50, kNone, kRed);
+  SIZE size = window.client_size();
+  SendMessageA(window.hwnd(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(size.cx, size.cy));
+  EXPECT_EQ(GETPIXEL(window.handle, 20, 20), kRed);
+  EXPECT_TRUE(hvxtest::win32::screen_shows(window.hwnd(), 20, 20, kRed));
 }
 
 // Each channel of c lies between those of a and b (edge smoothing blends
@@ -155,10 +147,6 @@ TEST_P(Primitive, DrawsExactlyThesePixels) {
 INSTANTIATE_TEST_SUITE_P(
     Canvas, Primitive,
     ::testing::Values(
-        PrimitiveCase{"FilledRectangle",
-                      [](int32_t w) { hvx_rect(w, 10, 20, 30, 40, kNone, kRed); },
-                      {{{10, 20}, kRed}, {{39, 59}, kRed}, {{40, 30}, kBackground},
-                       {{20, 60}, kBackground}, {{9, 30}, kBackground}}},
         PrimitiveCase{"OutlinedRectangle",
                       [](int32_t w) { hvx_rect(w, 10, 20, 30, 40, kBlue, kNone); },
                       {{{10, 20}, kBlue}, {{39, 30}, kBlue}, {{20, 59}, kBlue},
@@ -195,9 +183,6 @@ INSTANTIATE_TEST_SUITE_P(
                       [](int32_t w) { CIRCLE(w, 80, 80, 30, kRed, kBlue); },
                       {{{80, 80}, kRed}, {{50, 80}, kBlue}, {{80, 50}, kBlue},
                        {{45, 80}, kBackground}, {{52, 52}, kBackground}}},
-        PrimitiveCase{"NegativeRadiusDrawsNothing",
-                      [](int32_t w) { CIRCLE(w, 80, 80, -30, kRed, kBlue); },
-                      {{{80, 80}, kBackground}}},
         PrimitiveCase{"RasterModeInvertsAndIsRestoredPerPrimitive",
                       [](int32_t w) {
                         hvx_rastermode(w, R2_NOT);
@@ -213,11 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {{{30, 90}, 0xFFFFFF ^ kBackground}}}),
     [](const ::testing::TestParamInfo<PrimitiveCase>& info) { return std::string(info.param.name); });
-
-TEST_F(Canvas, GetPixelOutsideTheBufferIsZero) {
-  for (POINT p : {POINT{-1, 0}, POINT{0, -1}, POINT{200, 0}, POINT{0, 160}, POINT{100000, 5}})
-    EXPECT_EQ(GETPIXEL(window.handle, p.x, p.y), 0u) << p.x << "," << p.y;
-}
 
 TEST_F(Canvas, FloodFillFillsTheEnclosedRegionOnly) {
   hvx_rect(window.handle, 20, 20, 60, 60, kBlue, kNone);
@@ -250,14 +230,7 @@ TEST_F(Canvas, FloodFillOutsideTheBufferDoesNothing) {
   EXPECT_EQ(GETPIXEL(window.handle, 5, 5), kBackground);
 }
 
-TEST_F(Canvas, ClientSizeAndDeviceContext) {
-  int32_t left = -1, top = -1, width = 0, height = 0;
-  GetClientSize(window.handle, &left, &top, &width, &height);
-  EXPECT_EQ(left, 0);
-  EXPECT_EQ(top, 0);
-  EXPECT_EQ(width, 200);
-  EXPECT_EQ(height, 160);
-  GetClientSize(window.handle, nullptr, nullptr, &width, nullptr);
+TEST_F(Canvas, DeviceContextIsTheWindowsOwn) {
   intptr_t hdc = GetHDC(window.handle);
   ASSERT_NE(hdc, 0);
   EXPECT_EQ(WindowFromDC(reinterpret_cast<HDC>(hdc)), window.hwnd());
@@ -265,41 +238,10 @@ TEST_F(Canvas, ClientSizeAndDeviceContext) {
   ReleaseHDC(window.handle, 0);
 }
 
-TEST(CanvasBadInput, UnknownZeroAndClosedWindowsDoNothing) {
+TEST(CanvasBadInput, ReleasingAContextOfAWindowNotOpenDoesNothing) {
   int32_t closed = hvx_openwindow(0, 0, 50, 50, 0, 0, "closed", nullptr);
   hvx_closewindow(closed);
-  for (int32_t handle : {0, -1, 777, closed}) {
-    LINE(handle, 0, 0, 10, 10, kRed);
-    CIRCLE(handle, 5, 5, 5, kRed, kRed);
-    hvx_rect(handle, 0, 0, 10, 10, kRed, kRed);
-    hvx_print_to_window(handle, "x");
-    MOVE(handle, 1, 1);
-    FRONTPEN(handle, kRed);
-    BACKPEN(handle, kRed);
-    hvx_setwindowcolor(handle, kRed);
-    SETLINESTYLE(handle, 0, 3);
-    SETFONT(handle, "Arial", 12, 400, 0, 0);
-    FLOODFILL(handle, 1, 1, kRed);
-    EXPECT_EQ(GETPIXEL(handle, 1, 1), 0u);
-    EXPECT_EQ(GetHDC(handle), 0);
-    ReleaseHDC(handle, 0);
-    int32_t left = -1, top = -1, width = 0, height = 0;
-    GetClientSize(handle, &left, &top, &width, &height);
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 480);
-    EXPECT_EQ(left + top, 0);
-  }
-  GetClientSize(0, nullptr, nullptr, nullptr, nullptr);
-}
-
-TEST(CanvasBadInput, FixedAnswersOfTheOldInterfaces) {
-  int32_t left = -1, top = -1, width = 0, height = 0;
-  hvx_getclientsize(1, &left, &top, &width, &height);
-  EXPECT_EQ(width, 640);
-  EXPECT_EQ(height, 480);
-  hvx_getclientsize(1, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_EQ(hvx_gethdc(1), 0);
-  hvx_releasehdc(1);
+  for (int32_t handle : {0, -1, 777, closed}) ReleaseHDC(handle, 0);
 }
 
 }  // namespace

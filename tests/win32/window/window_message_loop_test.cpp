@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <halvex/program.h>
 #include <halvex/window.h>
 
@@ -43,15 +41,6 @@ TEST(MessageLoop, WaitGuiDispatchesEverythingQueued) {
   for (WPARAM id = 1; id <= 3; ++id) PostMessageA(window.hwnd(), WM_TIMER, id, 0);
   EXPECT_EQ(hvx_wait_gui(0), 0);
   EXPECT_EQ(calls_with(HVX_MSG_TIMER), 3);
-}
-
-// Messages posted while hvx_wait_gui waits are dispatched before it returns.
-TEST(MessageLoop, WaitGuiKeepsDispatchingForItsDuration) {
-  ProgramWindow window(200, 100, recording_handler);
-  std::free(STARTTIMER(window.handle, 10, 2));
-  hvx_wait_gui(30);  // 300 ms
-  std::free(STOPTIMER(window.handle, 2));
-  EXPECT_GE(calls_with(HVX_MSG_TIMER), 1);
 }
 
 TEST(MessageLoop, WaitGuiWithNegativeTicksReturnsAfterOnePass) {

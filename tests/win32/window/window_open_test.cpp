@@ -1,5 +1,5 @@
-// Opening program windows: class, style, client size, caption, the create
-// call and the table limit.
+// Opening program windows as this system makes them: the position it
+// chooses, the class, style and owner, and the icons.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -25,43 +25,6 @@ namespace {
 using hvxtest::win32::ProgramWindow;
 
 using hvxtest::take;
-
-struct ClientCase {
-  int32_t left, top, width, height;
-  uint32_t flags;
-};
-
-void PrintTo(const ClientCase& c, std::ostream* out) {
-  *out << c.left << "," << c.top << " " << c.width << "x" << c.height << " flags " << c.flags;
-}
-
-class ClientArea : public ::testing::TestWithParam<ClientCase> {};
-
-// The outer size is adjusted so that the program gets the client area it
-// asked for, whatever the frame and position.
-TEST_P(ClientArea, IsExactlyTheRequestedSize) {
-  const ClientCase& c = GetParam();
-  int32_t handle = hvx_openwindow(c.left, c.top, c.width, c.height, c.flags, 0, "size", nullptr);
-  ASSERT_NE(handle, 0);
-  HWND window = static_cast<HWND>(hvx_lookup_window_platform(handle));
-  RECT client{};
-  ASSERT_TRUE(GetClientRect(window, &client));
-  EXPECT_EQ(client.right, c.width);
-  EXPECT_EQ(client.bottom, c.height);
-  EXPECT_TRUE(IsWindowVisible(window));
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, ClientArea,
-                         ::testing::Values(ClientCase{-1, -1, 640, 480, 0},
-                                           ClientCase{30, 40, 200, 150, 0},
-                                           ClientCase{-1, 20, 480, 680, 0},
-                                           ClientCase{10, 10, 300, 200, 0x8}),
-                         [](const ::testing::TestParamInfo<ClientCase>& info) {
-                           const ClientCase& c = info.param;
-                           return std::to_string(c.width) + "x" + std::to_string(c.height) +
-                                  (c.left == -1 ? "_default" : "_placed") +
-                                  (c.flags & 0x8 ? "_topmost" : "");
-                         });
 
 TEST(WindowOpen, SystemChoosesThePositionForMinusOne) {
   ProgramWindow probe;  // occupies the default position's first slot
