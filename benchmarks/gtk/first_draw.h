@@ -21,26 +21,36 @@ class FirstDraw {
   FirstDraw(const FirstDraw&) = delete;
   FirstDraw& operator=(const FirstDraw&) = delete;
 
-  // Runs pass until the window is mapped and drawn since; false after 5 s.
+  // Runs pass until the window is mapped and drawn since; false after 5 s
+  // (the timeout ends a pass that waits for an event).
   bool wait(const std::function<void()>& pass) {
-    gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-    while (!seen() && g_get_monotonic_time() < deadline) pass();
+    bool late = false;
+    guint timeout = g_timeout_add(5000, [](gpointer late) -> gboolean {
+      *static_cast<bool*>(late) = true;
+      return G_SOURCE_REMOVE;
+    }, &late);
+    while (!seen() && !late) pass();
+    if (!late) g_source_remove(timeout);
+    if (awake_) g_source_remove(awake_);
+    awake_ = 0;
     return seen();
   }
 
  private:
   bool seen() const { return drawn_ && gtk_widget_get_mapped(toplevel_); }
   static void on_map(GtkWidget*, gpointer self) { static_cast<FirstDraw*>(self)->drawn_ = false; }
-  // The idle source wakes a loop pass that would otherwise wait for an
-  // event after the draw.
-  static gboolean on_draw(GtkWidget*, cairo_t*, gpointer self) {
-    static_cast<FirstDraw*>(self)->drawn_ = true;
-    g_idle_add([](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr);
+  // The idle source, kept until the wait ends, stops a loop pass from
+  // waiting for a further event once the draw is done.
+  static gboolean on_draw(GtkWidget*, cairo_t*, gpointer data) {
+    auto* self = static_cast<FirstDraw*>(data);
+    self->drawn_ = true;
+    if (!self->awake_) self->awake_ = g_idle_add([](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
     return FALSE;
   }
 
   GtkWidget* toplevel_;
   gulong map_ = 0, draw_ = 0;
+  guint awake_ = 0;
   bool drawn_ = false;
 };
 
