@@ -52,14 +52,14 @@ bool viewable(Window window) {
 
 // Without a window manager the program's top-level is a child of the root;
 // GTK's hidden group leader carries the process id too.
-Window window_of(pid_t pid) {
+Window window_of(pid_t pid, bool shown = true) {
   Window root = 0, parent = 0, *children = nullptr;
   unsigned int count = 0;
   if (!XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count))
     return 0;
   Window found = 0;
   for (unsigned int i = 0; i < count && !found; ++i)
-    if (window_pid(children[i]) == pid && viewable(children[i])) found = children[i];
+    if (window_pid(children[i]) == pid && (!shown || viewable(children[i]))) found = children[i];
   if (children) XFree(children);
   return found;
 }
@@ -93,10 +93,12 @@ bool start_until_first_frame(const char* path, pid_t* pid) {
   return false;
 }
 
+// The next run starts once the X server has taken this one's windows away:
+// a new window shows what was on the screen below it until it draws.
 void stop(pid_t pid) {
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
-  XSync(display(), False);
+  while (window_of(pid, false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void run(benchmark::State& state, const char* path) {
