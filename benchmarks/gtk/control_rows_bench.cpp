@@ -83,11 +83,15 @@ void BM_FormRows_Library(benchmark::State& state) {
     state.PauseTiming();
     int32_t w = hvx_openwindow(20, 20, 440, 600, 0, 0, "bench", nullptr);
     state.ResumeTiming();
-    if (!library_rows(w, rows)) state.SkipWithError("no first draw");
+    bool shown = library_rows(w, rows);
     state.PauseTiming();
     hvx_closewindow(w);
     settle();
     state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("no first draw");
+      break;
+    }
   }
 }
 BENCHMARK(BM_FormRows_Library)->Arg(100)->Arg(300)->Iterations(3)->Repetitions(5)
@@ -100,11 +104,15 @@ void BM_FormRows_Gtk(benchmark::State& state) {
     state.PauseTiming();
     GtkWidget* window = direct_window();
     state.ResumeTiming();
-    if (!direct_rows(window, rows)) state.SkipWithError("no first draw");
+    bool shown = direct_rows(window, rows);
     state.PauseTiming();
     gtk_widget_destroy(window);
     settle();
     state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("no first draw");
+      break;
+    }
   }
 }
 BENCHMARK(BM_FormRows_Gtk)->Arg(100)->Arg(300)->Iterations(3)->Repetitions(5)

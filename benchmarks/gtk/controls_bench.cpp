@@ -129,41 +129,9 @@ bool show_library(int32_t w) {
 
 int32_t library_window() { return hvx_openwindow(20, 20, 864, 846, 0xC00000, 0, "bench", nullptr); }
 
-// The library builds a window's controls as the game does and shows it.
-// A run holds at most 256 windows, so each benchmark makes few: five
-// repetitions of both library benchmarks stay well within.
-void BM_GameControls_Library(benchmark::State& state) {
-  if (!have_display()) return state.SkipWithError("no display");
-  for (auto _ : state) {
-    state.PauseTiming();
-    int32_t w = library_window();
-    state.ResumeTiming();
-    library_controls(w);
-    if (!show_library(w)) state.SkipWithError("no first draw");
-    state.PauseTiming();
-    hvx_closewindow(w);
-    settle();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_GameControls_Library)->Iterations(10)->Unit(benchmark::kMicrosecond);
+void close_library(int32_t w) { hvx_closewindow(w); }
 
-// Only the first show of a window whose controls are already made.
-void BM_FirstShow_Library(benchmark::State& state) {
-  if (!have_display()) return state.SkipWithError("no display");
-  for (auto _ : state) {
-    state.PauseTiming();
-    int32_t w = library_window();
-    library_controls(w);
-    state.ResumeTiming();
-    if (!show_library(w)) state.SkipWithError("no first draw");
-    state.PauseTiming();
-    hvx_closewindow(w);
-    settle();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_FirstShow_Library)->Iterations(10)->Unit(benchmark::kMicrosecond);
+
 
 void add_css(GtkWidget* widget, const char* css) {
   GtkCssProvider* provider = gtk_css_provider_new();
@@ -209,42 +177,61 @@ void direct_controls(GtkWidget* window) {
   for (const ControlSpec& c : specs()) build_directly(fixed, c);
 }
 
+void close_directly(GtkWidget* window) { gtk_widget_destroy(window); }
+
 bool show_directly(GtkWidget* window) {
   hvxbench::FirstDraw first(window);
   gtk_widget_show_all(window);
   return first.wait([] { gtk_main_iteration_do(TRUE); });
 }
 
-void BM_GameControls_Gtk(benchmark::State& state) {
-  if (!have_display()) return state.SkipWithError("no display");
-  for (auto _ : state) {
-    state.PauseTiming();
-    GtkWidget* window = direct_window();
-    state.ResumeTiming();
-    direct_controls(window);
-    if (!show_directly(window)) state.SkipWithError("no first draw");
-    state.PauseTiming();
-    gtk_widget_destroy(window);
-    settle();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_GameControls_Gtk)->Iterations(10)->Unit(benchmark::kMicrosecond);
 
-void BM_FirstShow_Gtk(benchmark::State& state) {
+
+// One side's window per iteration, made and closed untimed; its controls
+// are built in the timed part too when build_timed, else beforehand.
+template <typename Window>
+struct Side {
+  Window (*make)();
+  void (*build)(Window);
+  bool (*show)(Window);
+  void (*close)(Window);
+};
+
+const Side<int32_t> kLibrary{library_window, library_controls, show_library, close_library};
+const Side<GtkWidget*> kGtk{direct_window, direct_controls, show_directly, close_directly};
+
+template <typename Window>
+void run(benchmark::State& state, const Side<Window>& side, bool build_timed) {
   if (!have_display()) return state.SkipWithError("no display");
   for (auto _ : state) {
     state.PauseTiming();
-    GtkWidget* window = direct_window();
-    direct_controls(window);
+    Window window = side.make();
+    if (!build_timed) side.build(window);
     state.ResumeTiming();
-    if (!show_directly(window)) state.SkipWithError("no first draw");
+    if (build_timed) side.build(window);
+    bool shown = side.show(window);
     state.PauseTiming();
-    gtk_widget_destroy(window);
+    side.close(window);
     settle();
     state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("no first draw");
+      break;
+    }
   }
 }
+
+// The game's controls built and their window shown. A run holds at most
+// 256 windows, so each benchmark makes few: five repetitions of both
+// library benchmarks stay well within.
+void BM_GameControls_Library(benchmark::State& state) { run(state, kLibrary, true); }
+void BM_GameControls_Gtk(benchmark::State& state) { run(state, kGtk, true); }
+// Only the first show of a window whose controls are already made.
+void BM_FirstShow_Library(benchmark::State& state) { run(state, kLibrary, false); }
+void BM_FirstShow_Gtk(benchmark::State& state) { run(state, kGtk, false); }
+BENCHMARK(BM_GameControls_Library)->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameControls_Gtk)->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstShow_Library)->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstShow_Gtk)->Iterations(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
