@@ -39,18 +39,29 @@ class FirstDraw {
  private:
   bool seen() const { return drawn_ && gtk_widget_get_mapped(toplevel_); }
   static void on_map(GtkWidget*, gpointer self) { static_cast<FirstDraw*>(self)->drawn_ = false; }
-  // The idle source, kept until the wait ends, stops a loop pass from
-  // waiting for a further event once the draw is done.
+  // The idle source stops a loop pass that runs up to 16 events from then
+  // waiting for a further event once the draw is done; it ends itself after
+  // a few more dispatches so that a loop that drains every pending event
+  // cannot spin on it.
   static gboolean on_draw(GtkWidget*, cairo_t*, gpointer data) {
     auto* self = static_cast<FirstDraw*>(data);
     self->drawn_ = true;
-    if (!self->awake_) self->awake_ = g_idle_add([](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    self->awake_left_ = kAwakeDispatches;
+    if (!self->awake_) self->awake_ = g_idle_add(stay_awake, self);
     return FALSE;
   }
+  static gboolean stay_awake(gpointer data) {
+    auto* self = static_cast<FirstDraw*>(data);
+    if (--self->awake_left_ > 0) return G_SOURCE_CONTINUE;
+    self->awake_ = 0;
+    return G_SOURCE_REMOVE;
+  }
 
+  static constexpr int kAwakeDispatches = 32;
   GtkWidget* toplevel_;
   gulong map_ = 0, draw_ = 0;
   guint awake_ = 0;
+  int awake_left_ = 0;
   bool drawn_ = false;
 };
 
