@@ -1,12 +1,15 @@
-// Building a long form, rows of label + edit + button, against the same
-// widgets put into a GtkFixed directly, at 100 and 300 rows: the library's
-// cost must stay within a small factor of GTK's and grow linearly.
+// Building a long form, rows of label + edit + button, and showing it until
+// its first draw, against the same widgets put into a GtkFixed directly, at
+// 100 and 300 rows: the library's cost must stay within a small factor of
+// GTK's and grow linearly.
 // Run: DISPLAY=:93 build/<dir>/benchmarks/control_rows_bench   (needs an X server)
 // Compare BM_FormRows_Library with BM_FormRows_Gtk at each row count.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
 #include <halvex.h>
+
+#include "first_draw.h"
 
 namespace {
 
@@ -16,25 +19,21 @@ void settle() {
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
-// Maps the window, which realises its widgets (the library restacks the
-// form then), and resolves every widget's style and size as the first
-// frame does.
-void show(GtkWidget* toplevel) {
-  gtk_widget_show(toplevel);
-  gtk_widget_get_preferred_size(toplevel, nullptr, nullptr);
-}
-
-void library_rows(int32_t w, int rows) {
+// Builds the rows as a program does; the program's loop then shows the
+// window, and the wait ends at its first draw.
+bool library_rows(int32_t w, int rows) {
+  if (!w) return false;
   for (int i = 0; i < rows; ++i) {
     int y = 8 + i * kRowHeight;
     hvx_control(w, 130, "Name", 8, y, 100, 24, 0, 3 * i + 1);
     hvx_control(w, 129, "", 116, y, 200, 24, 0, 3 * i + 2);
     hvx_control(w, 128, "Apply", 330, y, 90, 26, 0, 3 * i + 3);
   }
-  show(static_cast<GtkWidget*>(hvx_lookup_window_platform(w)));
+  hvxbench::FirstDraw first(static_cast<GtkWidget*>(hvx_lookup_window_platform(w)));
+  return first.wait([] { hvx_message_loop(); });
 }
 
-void direct_rows(GtkWidget* window, int rows) {
+bool direct_rows(GtkWidget* window, int rows) {
   GtkWidget* fixed = gtk_fixed_new();
   gtk_container_add(GTK_CONTAINER(window), fixed);
   for (int i = 0; i < rows; ++i) {
@@ -48,24 +47,31 @@ void direct_rows(GtkWidget* window, int rows) {
     gtk_widget_set_size_request(label, 100, 24);
     gtk_widget_set_size_request(entry, 188, 24);
     gtk_widget_set_size_request(button, 90, 26);
-    gtk_widget_show_all(label);
-    gtk_widget_show_all(entry);
-    gtk_widget_show_all(button);
   }
-  show(window);
+  hvxbench::FirstDraw first(window);
+  gtk_widget_show_all(window);
+  return first.wait([] { gtk_main_iteration_do(TRUE); });
+}
+
+// A window of the library's size and place.
+GtkWidget* direct_window() {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 440, 600);
+  gtk_window_move(GTK_WINDOW(window), 20, 20);
+  return window;
 }
 
 bool have_display() {
   static bool ok = [] {
     if (!gtk_init_check(nullptr, nullptr)) return false;
     int32_t w = hvx_openwindow(20, 20, 440, 600, 0, 0, "warm-up", nullptr);
-    library_rows(w, 10);
+    bool shown = library_rows(w, 10);
     hvx_closewindow(w);
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    direct_rows(window, 10);
+    GtkWidget* window = direct_window();
+    shown = direct_rows(window, 10) && shown;
     gtk_widget_destroy(window);
     settle();
-    return true;
+    return shown;
   }();
   return ok;
 }
@@ -77,14 +83,18 @@ void BM_FormRows_Library(benchmark::State& state) {
     state.PauseTiming();
     int32_t w = hvx_openwindow(20, 20, 440, 600, 0, 0, "bench", nullptr);
     state.ResumeTiming();
-    library_rows(w, rows);
+    bool shown = library_rows(w, rows);
     state.PauseTiming();
     hvx_closewindow(w);
     settle();
     state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("no first draw");
+      break;
+    }
   }
 }
-BENCHMARK(BM_FormRows_Library)->Arg(100)->Arg(300)->Iterations(3)->Repetitions(3)
+BENCHMARK(BM_FormRows_Library)->Arg(100)->Arg(300)->Iterations(3)->Repetitions(5)
     ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void BM_FormRows_Gtk(benchmark::State& state) {
@@ -92,16 +102,20 @@ void BM_FormRows_Gtk(benchmark::State& state) {
   int rows = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWidget* window = direct_window();
     state.ResumeTiming();
-    direct_rows(window, rows);
+    bool shown = direct_rows(window, rows);
     state.PauseTiming();
     gtk_widget_destroy(window);
     settle();
     state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("no first draw");
+      break;
+    }
   }
 }
-BENCHMARK(BM_FormRows_Gtk)->Arg(100)->Arg(300)->Iterations(3)->Repetitions(3)
+BENCHMARK(BM_FormRows_Gtk)->Arg(100)->Arg(300)->Iterations(3)->Repetitions(5)
     ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Building the memory game's 36 controls (fonts and colours included) and
-// setting a label's text, each against the same GTK work done directly.
+// showing their window until its first draw, showing such a window alone,
+// and setting a label's text, each against the same GTK work done directly.
 // Run: DISPLAY=:93 build/<dir>/benchmarks/controls_bench   (needs an X server)
-// Compare BM_GameControls_Library with BM_GameControls_Gtk and
-// BM_LabelText_Library with BM_LabelText_Gtk.
+// Compare BM_GameControls_Library with BM_GameControls_Gtk,
+// BM_FirstShow_Library with BM_FirstShow_Gtk and BM_LabelText_Library with
+// BM_LabelText_Gtk.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include <halvex.h>
+
+#include "first_draw.h"
 
 namespace {
 
@@ -57,17 +61,21 @@ const std::vector<ControlSpec>& specs() {
 void library_controls(int32_t w);
 void direct_controls(GtkWidget* window);
 GtkWidget* direct_window();
+bool show_library(int32_t w);
+bool show_directly(GtkWidget* window);
 
 // Loads the theme and fonts once, before either side is timed.
 bool warm_up() {
   if (!gtk_init_check(nullptr, nullptr)) return false;
   int32_t w = hvx_openwindow(20, 20, 864, 846, 0xC00000, 0, "warm-up", nullptr);
   library_controls(w);
+  bool shown = show_library(w);
   hvx_closewindow(w);
   GtkWidget* window = direct_window();
   direct_controls(window);
+  shown = show_directly(window) && shown;
   gtk_widget_destroy(window);
-  return true;
+  return shown;
 }
 
 bool have_display() {
@@ -99,10 +107,6 @@ void BM_LabelText_Gtk(benchmark::State& state) {
 }
 BENCHMARK(BM_LabelText_Gtk);
 
-// Sizes the window once, which resolves every widget's style and size: the
-// work GTK does before the first frame, whoever made the widgets.
-void lay_out(GtkWidget* toplevel) { gtk_widget_get_preferred_size(toplevel, nullptr, nullptr); }
-
 void settle() {
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
@@ -114,25 +118,20 @@ void library_controls(int32_t w) {
   }
   for (const ControlSpec& c : specs())
     if (c.size) SETCONTROLCOLOR(w, c.id, c.fg, c.bg);
-  lay_out(static_cast<GtkWidget*>(hvx_lookup_window_platform(w)));
 }
 
-// The library builds a window's controls as the game does. The windows and
-// control records of the run are finite, so the run is too.
-void BM_GameControls_Library(benchmark::State& state) {
-  if (!have_display()) return state.SkipWithError("no display");
-  for (auto _ : state) {
-    state.PauseTiming();
-    int32_t w = hvx_openwindow(20, 20, 864, 846, 0xC00000, 0, "bench", nullptr);
-    state.ResumeTiming();
-    library_controls(w);
-    state.PauseTiming();
-    hvx_closewindow(w);
-    settle();
-    state.ResumeTiming();
-  }
+// The program's loop shows the window; the wait ends at its first draw.
+bool show_library(int32_t w) {
+  if (!w) return false;
+  hvxbench::FirstDraw first(static_cast<GtkWidget*>(hvx_lookup_window_platform(w)));
+  return first.wait([] { hvx_message_loop(); });
 }
-BENCHMARK(BM_GameControls_Library)->Iterations(25)->Unit(benchmark::kMicrosecond);
+
+int32_t library_window() { return hvx_openwindow(20, 20, 864, 846, 0xC00000, 0, "bench", nullptr); }
+
+void close_library(int32_t w) { hvx_closewindow(w); }
+
+
 
 void add_css(GtkWidget* widget, const char* css) {
   GtkCssProvider* provider = gtk_css_provider_new();
@@ -142,7 +141,7 @@ void add_css(GtkWidget* widget, const char* css) {
   g_object_unref(provider);
 }
 
-// The same widgets made, placed, sized, styled and shown by hand.
+// The same widgets made, placed, sized and styled by hand.
 void build_directly(GtkWidget* fixed, const ControlSpec& c) {
   GtkWidget* widget = c.type == 128 ? gtk_button_new_with_label(c.text) : gtk_label_new(c.text);
   gtk_fixed_put(GTK_FIXED(fixed), widget, c.x, c.y);
@@ -157,11 +156,13 @@ void build_directly(GtkWidget* fixed, const ControlSpec& c) {
                   (c.fg >> 8) & 0xFF, c.fg & 0xFF, c.bg >> 16, (c.bg >> 8) & 0xFF, c.bg & 0xFF);
     add_css(widget, css);
   }
-  gtk_widget_show_all(widget);
 }
 
+// A window of the library's size and place, with the same box and fixed.
 GtkWidget* direct_window() {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 864, 846);
+  gtk_window_move(GTK_WINDOW(window), 20, 20);
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   gtk_container_add(GTK_CONTAINER(window), box);
   gtk_box_pack_start(GTK_BOX(box), gtk_fixed_new(), TRUE, TRUE, 0);
@@ -174,23 +175,64 @@ void direct_controls(GtkWidget* window) {
   GtkWidget* fixed = GTK_WIDGET(children->data);
   g_list_free(children);
   for (const ControlSpec& c : specs()) build_directly(fixed, c);
-  lay_out(window);
 }
 
-void BM_GameControls_Gtk(benchmark::State& state) {
+void close_directly(GtkWidget* window) { gtk_widget_destroy(window); }
+
+bool show_directly(GtkWidget* window) {
+  hvxbench::FirstDraw first(window);
+  gtk_widget_show_all(window);
+  return first.wait([] { gtk_main_iteration_do(TRUE); });
+}
+
+
+
+// One side's window per iteration, made and closed untimed; its controls
+// are built in the timed part too when build_timed, else beforehand.
+template <typename Window>
+struct Side {
+  Window (*make)();
+  void (*build)(Window);
+  bool (*show)(Window);
+  void (*close)(Window);
+};
+
+const Side<int32_t> kLibrary{library_window, library_controls, show_library, close_library};
+const Side<GtkWidget*> kGtk{direct_window, direct_controls, show_directly, close_directly};
+
+template <typename Window>
+void run(benchmark::State& state, const Side<Window>& side, bool build_timed) {
   if (!have_display()) return state.SkipWithError("no display");
   for (auto _ : state) {
     state.PauseTiming();
-    GtkWidget* window = direct_window();
+    Window window = side.make();
+    if (!build_timed) side.build(window);
     state.ResumeTiming();
-    direct_controls(window);
+    if (build_timed) side.build(window);
+    bool shown = side.show(window);
     state.PauseTiming();
-    gtk_widget_destroy(window);
+    side.close(window);
     settle();
     state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("no first draw");
+      break;
+    }
   }
 }
-BENCHMARK(BM_GameControls_Gtk)->Iterations(25)->Unit(benchmark::kMicrosecond);
+
+// The game's controls built and their window shown. A run holds at most
+// 256 windows, so each benchmark makes few: five repetitions of both
+// library benchmarks stay well within.
+void BM_GameControls_Library(benchmark::State& state) { run(state, kLibrary, true); }
+void BM_GameControls_Gtk(benchmark::State& state) { run(state, kGtk, true); }
+// Only the first show of a window whose controls are already made.
+void BM_FirstShow_Library(benchmark::State& state) { run(state, kLibrary, false); }
+void BM_FirstShow_Gtk(benchmark::State& state) { run(state, kGtk, false); }
+BENCHMARK(BM_GameControls_Library)->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameControls_Gtk)->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstShow_Library)->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstShow_Gtk)->Iterations(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

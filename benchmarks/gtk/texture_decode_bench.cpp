@@ -1,6 +1,7 @@
 // Texture decodes from the same bytes in memory: TGA against stb_image,
 // DXT1 against libsquish, each baseline producing the same RGBA image.
 #include <benchmark/benchmark.h>
+#include <omp.h>
 #include <squish.h>
 #include <stb_image.h>
 
@@ -72,6 +73,9 @@ void dxt1_squish(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // squish decodes under OpenMP, whose idle threads spin-wait between calls;
+  // the library decodes on one thread, and so does the baseline.
+  omp_set_num_threads(1);
   for (const char* file : kTgaFiles) {
     benchmark::RegisterBenchmark((std::string("Tga_Halvex/") + file).c_str(), tga_halvex, file)
         ->Repetitions(5)->ReportAggregatesOnly(true);

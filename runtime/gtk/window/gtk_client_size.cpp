@@ -28,12 +28,13 @@ GtkWidget* menu_bar_of(GtkWidget* vbox) {
   return (first && GTK_IS_MENU_BAR(first)) ? first : nullptr;
 }
 
+// The height the box gives the bar, known before the window is mapped.
 int menu_bar_height(GtkWidget* bar) {
   int height = 0;
   gtk_widget_get_size_request(bar, nullptr, &height);
   if (height > 0) return height;
-  if (gtk_widget_get_realized(bar)) return gtk_widget_get_allocated_height(bar);
-  return 30;
+  gtk_widget_get_preferred_height(bar, nullptr, &height);
+  return height > 0 ? height : 30;
 }
 
 // The new window size for a realised window, or {0, 0} to leave it.

@@ -36,7 +36,7 @@ void show_box_child(GtkWidget* child, GtkWidget* content_area) {
 
 }  // namespace
 
-void hvx_gtk_map_with_children(GtkWidget* toplevel) {
+void hvx_gtk_show_children(GtkWidget* toplevel) {
   GtkWidget* box = hvx_gtk_vbox(toplevel);
   if (!box && GTK_IS_BIN(toplevel)) box = gtk_bin_get_child(GTK_BIN(toplevel));
   if (box) {
@@ -49,5 +49,9 @@ void hvx_gtk_map_with_children(GtkWidget* toplevel) {
       g_list_free(children);
     }
   }
+}
+
+void hvx_gtk_map_with_children(GtkWidget* toplevel) {
+  hvx_gtk_show_children(toplevel);
   gtk_widget_show(toplevel);
 }

@@ -3,7 +3,10 @@
 
 #include <gtk/gtk.h>
 
-// Shows the window, its box and the box's children with their descendants;
-// widgets the program hid stay hidden, menu bars show their items but no
-// submenus.
+// Makes the window's box and the box's children with their descendants
+// visible; widgets the program hid stay hidden, menu bars show their items
+// but no submenus. The window itself is left as it is.
+void hvx_gtk_show_children(GtkWidget* toplevel);
+
+// The children as above, then the window.
 void hvx_gtk_map_with_children(GtkWidget* toplevel);
