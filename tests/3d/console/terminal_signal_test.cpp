@@ -40,4 +40,35 @@ TEST(ConsoleSignals, TerminationGivesTheTerminalBackAndEndsByTheSignal) {
   }
 }
 
+// SIGINT and SIGTERM pending together: the first one's handler gives the
+// terminal back and ends the program before the second can come in.
+TEST(ConsoleSignals, TwoSignalsTogetherEndByTheFirst) {
+  static std::string display;
+  display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  ASSERT_FALSE(display.empty());
+  hvxtest::TerminalChild child([] {
+    hvx_openconsole();
+    setenv("DISPLAY", display.c_str(), 1);
+    int32_t screen[2] = {};
+    const bool ready = C3DScreen_CreateWindowed(screen, 0, 0, 64, 64, 0, "console") == 0;
+    sigset_t both;
+    sigemptyset(&both);
+    sigaddset(&both, SIGINT);
+    sigaddset(&both, SIGTERM);
+    sigprocmask(SIG_BLOCK, &both, nullptr);
+    raise(SIGTERM);
+    raise(SIGINT);
+    hvxtest::TerminalChild::report(ready ? "ready" : "failed");
+    hvxtest::TerminalChild::wait_go();
+    sigprocmask(SIG_UNBLOCK, &both, nullptr);
+    return 0;
+  });
+  ASSERT_EQ(child.next_report(), "ready");
+  child.go();
+  const int status = child.wait_exit();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGINT) << "the lower number is delivered first";
+  EXPECT_EQ(child.stty(), child.stty_at_start());
+}
+
 }  // namespace
