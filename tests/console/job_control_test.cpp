@@ -15,7 +15,7 @@
 #include <string>
 
 #include "terminal_bytes.h"
-#include "terminal_child.h"
+#include "support/terminal_child.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/terminal_child.h"
+#include "support/terminal_child.h"
 
 namespace {
 
