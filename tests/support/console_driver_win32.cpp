@@ -11,18 +11,11 @@
 #include <string>
 
 #include "contract/console/console_driver.h"
+#include "support/wait.h"
 
 namespace hvxtest::console {
 
 namespace {
-
-bool eventually(const std::function<bool()>& condition, int timeout_ms) {
-  for (int waited = 0; !condition(); waited += 20) {
-    if (waited >= timeout_ms) return false;
-    Sleep(20);
-  }
-  return true;
-}
 
 HANDLE open_console(const char* name) {
   return CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -66,7 +59,7 @@ struct ConsoleRun::Impl {
   // A process is on one console at most: the driver's own is let go.
   bool join() {
     FreeConsole();
-    return eventually([&] { return AttachConsole(process.dwProcessId) != 0; }, 20000);
+    return wait_until([&] { return AttachConsole(process.dwProcessId) != 0; }, 20000);
   }
   static void leave() { FreeConsole(); }
 };
@@ -121,7 +114,7 @@ bool ConsoleRun::shows(int row, int column, std::string_view text, int timeout_m
   // Characters, not bytes: each takes one cell.
   const int wide = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                        nullptr, 0);
-  return eventually([&] { return text_at(row, column, wide) == text; }, timeout_ms);
+  return wait_until([&] { return text_at(row, column, wide) == text; }, timeout_ms);
 }
 
 bool ConsoleRun::running() {

@@ -14,19 +14,31 @@
 
 namespace {
 
-TEST(ConsoleSignals, TerminationGivesTheTerminalBackAndEndsByTheSignal) {
-  for (int number : {SIGTERM, SIGINT}) {
-    SCOPED_TRACE(number);
-    static std::string display;
+std::string display;
+
+// In the child: a console session, then a 3D window; false when the window
+// did not open. The session opens only without a display, the window needs
+// one.
+bool open_session_and_window() {
+  hvx_openconsole();
+  setenv("DISPLAY", display.c_str(), 1);
+  int32_t screen[2] = {};
+  return C3DScreen_CreateWindowed(screen, 0, 0, 64, 64, 0, "console") == 0;
+}
+
+class ConsoleSignals : public ::testing::Test {
+ protected:
+  void SetUp() override {
     display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     ASSERT_FALSE(display.empty());
+  }
+};
+
+TEST_F(ConsoleSignals, TerminationGivesTheTerminalBackAndEndsByTheSignal) {
+  for (int number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(number);
     hvxtest::TerminalChild child([] {
-      // The session opens only without a display; the 3D window needs one.
-      hvx_openconsole();
-      setenv("DISPLAY", display.c_str(), 1);
-      int32_t screen[2] = {};
-      hvxtest::TerminalChild::report(
-          C3DScreen_CreateWindowed(screen, 0, 0, 64, 64, 0, "console") == 0 ? "ready" : "failed");
+      hvxtest::TerminalChild::report(open_session_and_window() ? "ready" : "failed");
       for (;;) pause();
       return 0;
     });
@@ -42,15 +54,9 @@ TEST(ConsoleSignals, TerminationGivesTheTerminalBackAndEndsByTheSignal) {
 
 // SIGINT and SIGTERM pending together: the first one's handler gives the
 // terminal back and ends the program before the second can come in.
-TEST(ConsoleSignals, TwoSignalsTogetherEndByTheFirst) {
-  static std::string display;
-  display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-  ASSERT_FALSE(display.empty());
+TEST_F(ConsoleSignals, TwoSignalsTogetherEndByTheFirst) {
   hvxtest::TerminalChild child([] {
-    hvx_openconsole();
-    setenv("DISPLAY", display.c_str(), 1);
-    int32_t screen[2] = {};
-    const bool ready = C3DScreen_CreateWindowed(screen, 0, 0, 64, 64, 0, "console") == 0;
+    const bool ready = open_session_and_window();
     sigset_t both;
     sigemptyset(&both);
     sigaddset(&both, SIGINT);

@@ -9,6 +9,7 @@
 
 #include "contract/console/console_driver.h"
 #include "contract/console/differences.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -103,10 +104,8 @@ TEST(ConsoleScreen, AtTheEndTheLastOutputStaysReadable) {
     EXPECT_TRUE(run.shows(2, 1, "Press any key to close...")) << run.text_at(2, 1, 30);
     EXPECT_TRUE(run.running());
     // Input typed before the prompt is discarded: keep pressing.
-    for (int presses = 0; run.running() && presses < 1000; ++presses) {
-      run.type("k");
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    EXPECT_TRUE(hvxtest::wait_until([&] { return !run.running(); }, 20000,
+                                    [&] { run.type("k"); }));
   }
   EXPECT_EQ(run.exit_code(), 0);
 }
