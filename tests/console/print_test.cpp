@@ -1,7 +1,6 @@
 // PRINT and INPUT as bytes on Linux: through a terminal with and without
 // the code page 437 translation, slow and stopped terminals, and a Linux
 // long (the formatter's table on pipes is in the console contract).
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <halvex.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>

@@ -4,13 +4,11 @@
 // pipes are in the console contract.
 #include <windows.h>
 
-#include <fcntl.h>
 #include <io.h>
 
 #include <gtest/gtest.h>
 #include <halvex.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
