@@ -1,6 +1,6 @@
 #include "console/cp437.h"
 
-#include <cstring>
+#include <cstdlib>
 
 const uint16_t hvx_cp437_ucs[128] = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
@@ -43,4 +43,10 @@ bool hvx_cp437_has_high_bytes(const char* text, std::size_t length) {
     if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
   }
   return false;
+}
+
+hvx_cp437_setting hvx_cp437_translation_setting() {
+  const char* setting = std::getenv("HVX_CP437_UTF8");
+  if (!setting || !*setting) return hvx_cp437_setting::unset;
+  return setting[0] == '1' ? hvx_cp437_setting::on : hvx_cp437_setting::off;
 }

@@ -5,8 +5,10 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
-#include "console/print_sink.h"
+#include "console/cp437.h"
+#include "console/platform.h"
 
 namespace {
 
@@ -38,6 +40,17 @@ void put_double(double value) {
   const int length = std::snprintf(text, sizeof text, "%g", value);
   // "%g" of a double is at most a sign, six digits, a point and an exponent.
   if (length > 0) hvx_print_put_text(text, static_cast<std::size_t>(length));
+}
+
+// Text without high bytes is the same either way: no need to ask.
+void put_string(const char* text) {
+  if (!text) return;
+  const std::size_t length = std::strlen(text);
+  if (hvx_cp437_has_high_bytes(text, length) && hvx_print_translates_cp437() &&
+      hvx_print_put_cp437(text, length)) {
+    return;
+  }
+  hvx_print_put_text(text, length);
 }
 
 unsigned base_of(char conversion) {
@@ -85,7 +98,7 @@ bool put_conversion(const char*& format, va_list& arguments, print_flags& flags)
     case 'e':
     case 'f':
     case 'g': put_double(va_arg(arguments, double)); return true;
-    case 's': hvx_print_put_string(va_arg(arguments, const char*)); return true;
+    case 's': put_string(va_arg(arguments, const char*)); return true;
     case 'l': {
       if (*format == '\0') return false;
       if (put_long_conversion(*format, arguments) < 0) return false;

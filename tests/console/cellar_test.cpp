@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "terminal_bytes.h"
-#include "terminal_child.h"
+#include "support/terminal_child.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "terminal_bytes.h"
-#include "terminal_child.h"
+#include "support/terminal_child.h"
 
 namespace {
 
@@ -145,6 +145,35 @@ TEST(ConsoleJobControl, EndedWhileStoppedLeavesTheTerminalTheShells) {
   // Given back once, not taken again on the way out.
   const std::string after_enter = child.output().substr(enter_bytes.size());
   EXPECT_EQ(visible(after_enter), visible(restore_alt_bytes));
+}
+
+// The 2D screen without a display reads its keys from the terminal in raw
+// mode of its own: a stop gives the terminal back, a continue takes it
+// again, and GETKEY answers as before.
+TEST(ConsoleJobControl, TheScreenKeyboardWithoutADisplayStopsAndContinuesAlike) {
+  TerminalChild child(TerminalChild::AsJob{}, [] {
+    CREATESCREEN(64, 32, 32, nullptr);
+    TerminalChild::report("ready");
+    for (;;) {
+      const char* key = GETKEY();
+      if (key[0] == 'q') break;
+      if (key[0] != '\0') TerminalChild::report(std::string("key ") + key);
+      usleep(2000);
+    }
+    CLOSESCREEN();
+    return 0;
+  });
+  ASSERT_EQ(child.next_report(), "ready");
+  ASSERT_TRUE(keyboard_raw(child));
+  child.type("\032");
+  ASSERT_EQ(child.next_report(), "stopped " + std::to_string(SIGTSTP));
+  EXPECT_EQ(child.stty(), child.stty_at_start());
+  EXPECT_FALSE(child.nonblocking());
+
+  child.reset_like_a_shell();
+  kill(child.pid(), SIGCONT);
+  EXPECT_TRUE(child.wait_until([&](const std::string&) { return keyboard_raw(child); }));
+  expect_keys_until_q(child);
 }
 
 }  // namespace

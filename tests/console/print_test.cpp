@@ -1,6 +1,6 @@
-// PRINT and INPUT as bytes: through pipes, and through a terminal with and
-// without the code page 437 translation.
-#include <fcntl.h>
+// PRINT and INPUT as bytes on Linux: through a terminal with and without
+// the code page 437 translation, slow and stopped terminals, and a Linux
+// long (the formatter's table on pipes is in the console contract).
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,29 +9,21 @@
 #include <gtest/gtest.h>
 #include <halvex.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "terminal_bytes.h"
-#include "terminal_child.h"
+#include "contract/console/console_driver.h"
+#include "support/terminal_child.h"
 
 namespace {
 
+using hvxtest::console::printed_to_pipe;
 using hvxtest::enter_bytes;
 using hvxtest::TerminalChild;
 using hvxtest::visible;
-
-std::string read_to_end(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-  close(fd);
-  return text;
-}
 
 void set_translation(const char* value) {
   if (value) {
@@ -41,110 +33,9 @@ void set_translation(const char* value) {
   }
 }
 
-// Runs the calls in a child whose standard output is a pipe and whose
-// standard input holds `input`; what reached the pipe.
-std::string printed_to_pipe(const char* translation, const std::function<void()>& calls,
-                            const std::string& input = "") {
-  int out[2];
-  int in[2];
-  if (pipe(out) != 0 || pipe(in) != 0) return "no pipe";
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    close(in[1]);
-    dup2(out[1], STDOUT_FILENO);
-    dup2(in[0], STDIN_FILENO);
-    const int null_device = open("/dev/null", O_WRONLY);
-    dup2(null_device, STDERR_FILENO);
-    // A terminal type alone does not ask for translation.
-    setenv("TERM", "xterm", 1);
-    set_translation(translation);
-    calls();
-    std::fflush(stdout);
-    _exit(0);
-  }
-  close(out[1]);
-  close(in[0]);
-  [[maybe_unused]] const ssize_t written = write(in[1], input.data(), input.size());
-  close(in[1]);
-  std::string text = read_to_end(out[0]);
-  waitpid(pid, nullptr, 0);
-  return text;
-}
-
-struct PrintCase {
-  const char* name;
-  const char* translation;  // HVX_CP437_UTF8, null for unset
-  std::function<void()> calls;
-  std::string bytes;
-};
-
-TEST(ConsolePrint, FormatsEachConversionToAPipe) {
-  const PrintCase cases[] = {
-      {"negative int", nullptr, [] { hvx_print_int(-42); }, "-42"},
-      {"zero", nullptr, [] { hvx_print_int(0); }, "0"},
-      {"most negative int", nullptr, [] { hvx_print_int(INT_MIN); }, "-2147483648"},
-      {"unsigned", nullptr, [] { hvx_print("%u", 4294967295u); }, "4294967295"},
-      {"hex", nullptr, [] { hvx_print("%x", 255); }, "ff"},
-      {"octal", nullptr, [] { hvx_print("%o", 8); }, "10"},
-      {"char", nullptr, [] { hvx_print("<%c>", 'A'); }, "<A>"},
-      {"percent", nullptr, [] { hvx_print("50%%"); }, "50%"},
-      {"%g large", nullptr, [] { hvx_print("%g", 1234567.0); }, "1.23457e+06"},
-      {"%f as %g", nullptr, [] { hvx_print("%f", 0.5); }, "0.5"},
-      {"%e as %g", nullptr, [] { hvx_print("%e", 0.0001); }, "0.0001"},
-      {"empty format", nullptr, [] { hvx_print(""); }, "\n"},
-      {"null format", nullptr, [] { hvx_print(nullptr); }, "\n"},
-      {"newline", nullptr, [] { hvx_print_newline(); }, "\n"},
-      {"trailing percent", nullptr, [] { hvx_print("100%"); }, "100"},
-      {"unknown takes no argument", nullptr, [] { hvx_print("%q%d", 5); }, "5"},
-      {"null %s", nullptr, [] { hvx_print("[%s]", static_cast<const char*>(nullptr)); }, "[]"},
-      {"null text", nullptr, [] { hvx_print_str(nullptr); }, ""},
-      {"items in order", nullptr,
-       [] {
-         hvx_print_str("A");
-         hvx_print_int(7);
-         hvx_print("%s-%d\n", "x", -1);
-       },
-       "A7x--1\n"},
-      {"long", nullptr, [] { hvx_print("%ld", 1L << 40); }, "1099511627776"},
-      {"l before another letter", nullptr, [] { hvx_print("%lq"); }, "q"},
-      {"0xB0 translated", "1", [] { hvx_print_str("\xB0"); }, "\xE2\x96\x91"},
-      {"0x82 translated", "1", [] { hvx_print_str("\x82"); }, "\xC3\xA9"},
-      {"box corner translated", "1", [] { hvx_print_str("\xC9\xCD"); }, "\xE2\x95\x94\xE2\x95\x90"},
-      {"0xFF translated", "1", [] { hvx_print_str("\xFF"); }, "\xC2\xA0"},
-      {"translation switched off", "0", [] { hvx_print_str("\xB0"); }, "\xB0"},
-      {"any other value is off", "yes", [] { hvx_print_str("\xB0"); }, "\xB0"},
-      {"unset: a pipe is no terminal", nullptr, [] { hvx_print_str("\xB0"); }, "\xB0"},
-      {"format bytes never translated", "1", [] { hvx_print("\xB0%c", 0xB0); }, "\xB0\xB0"},
-  };
-  for (const PrintCase& c : cases) {
-    EXPECT_EQ(visible(printed_to_pipe(c.translation, c.calls)), visible(c.bytes)) << c.name;
-  }
-}
-
-TEST(ConsoleInput, ReadsLinesFromAPipe) {
-  const std::string long_line(2000, 'x');
-  std::string results;
-  const std::string printed = printed_to_pipe(
-      nullptr,
-      [] {
-        std::string seen;
-        seen += hvx_input("Name? ");
-        seen += '|';
-        seen += hvx_input(nullptr);
-        seen += '|';
-        const std::string first_part = hvx_input(nullptr);
-        const std::string second_part = hvx_input(nullptr);
-        seen += std::to_string(first_part.size()) + "+" + std::to_string(second_part.size());
-        seen += '|';
-        seen += hvx_input(nullptr);
-        seen += '|';
-        seen += hvx_input(nullptr);
-        std::fprintf(stdout, "\n%s", seen.c_str());
-      },
-      "Ann\r\n  padded  \n" + long_line + "\nlast");
-  EXPECT_EQ(visible(printed), visible("Name? \nAnn\r|  padded  |1023+977|last|"));
+// Long is 64 bits on Linux: "%ld" takes the whole of it.
+TEST(ConsolePrint, LongConversionTakesALinuxLong) {
+  EXPECT_EQ(printed_to_pipe(nullptr, [] { hvx_print("%ld", 1L << 40); }), "1099511627776");
 }
 
 // PRINT in a terminal the test opens: what the terminal receives, read

@@ -19,7 +19,7 @@
 #include "core/window/layer_hooks.h"
 #include "support/child_process.h"
 #include "terminal_bytes.h"
-#include "terminal_child.h"
+#include "support/terminal_child.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "3d/engine/key_table.h"
+#include "core/posix/terminal_signals.h"
 #include "core/terminal_restore.h"
 
 namespace {
@@ -26,7 +27,9 @@ void hvx3d_install_signal_handlers() {
   installed = true;
   struct sigaction action {};
   action.sa_handler = on_signal;
-  sigemptyset(&action.sa_mask);
+  // Another of the terminal's signals waits until this one has put the
+  // terminal back and ended the process, as under the console's handlers.
+  action.sa_mask = hvx_terminal_signals();
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
 }

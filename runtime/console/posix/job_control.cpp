@@ -3,21 +3,22 @@
 #include <errno.h>
 #include <signal.h>
 
-#include "console/posix/raw_mode.h"
 #include "console/posix/terminal_hooks.h"
-#include "console/posix/terminal_state.h"
 
 namespace {
 
-// Cooked keyboard, main screen, cursor shown; only what the process took,
-// and only while the terminal is its to change.
-void give_back() {
-  if (g_terminal.given_back || !hvx_term_in_foreground()) return;
-  if (!g_terminal.stdin_raw_active && !g_terminal.alt_screen_active) return;
-  if (g_terminal.stdin_raw_active) hvx_term_apply_saved();
-  const int fd = hvx_term_signal_fd();
-  if (fd >= 0) hvx_term_write_restore(fd, hvx_term_write_briefly);
-  g_terminal.given_back = 1;
+// Few parts hold the terminal; the handlers read the table, so an entry is
+// complete before the count takes it in.
+constexpr int most_holders = 4;
+hvx_term_holder holders[most_holders];
+volatile sig_atomic_t holder_count = 0;
+bool caught = false;
+
+bool held_already(const hvx_term_holder& holder) {
+  for (int i = 0; i < holder_count; ++i) {
+    if (holders[i].give_back == holder.give_back) return true;
+  }
+  return false;
 }
 
 // The stop itself, by the default action, with the handler back in place
@@ -33,32 +34,32 @@ void stop_by_default() {
   hvx_term_catch(SIGTSTP, hvx_term_on_stop);
 }
 
-// The shell may have put its own settings back while the process was
-// stopped, however it was stopped, so raw mode is applied again in any case.
-// The alternate screen comes back empty: the program draws it again.
-void take_again() {
-  if (g_terminal.stdin_raw_active) hvx_term_apply_raw();
-  if (g_terminal.given_back && g_terminal.alt_screen_active) {
-    const int fd = hvx_term_signal_fd();
-    if (fd >= 0) hvx_term_write_resume(fd);
-  }
-  g_terminal.given_back = 0;
-}
-
 }  // namespace
+
+void hvx_term_hold(const hvx_term_holder& holder) {
+  {
+    const hvx_term_signals_held held;
+    if (!held_already(holder) && holder_count < most_holders) {
+      holders[holder_count] = holder;
+      holder_count = holder_count + 1;
+    }
+  }
+  if (caught) return;
+  caught = true;
+  hvx_term_catch(SIGTSTP, hvx_term_on_stop);
+  hvx_term_catch(SIGCONT, hvx_term_on_continue);
+}
 
 // Both return to the program, which may be between a call and its errno.
 void hvx_term_on_stop(int) {
   const int saved_errno = errno;
-  give_back();
+  for (int i = 0; i < holder_count; ++i) holders[i].give_back();
   stop_by_default();
   errno = saved_errno;
 }
 
-// Continued in the background (bg), the terminal stays the shell's until a
-// later continue in the foreground.
 void hvx_term_on_continue(int) {
   const int saved_errno = errno;
-  if (hvx_term_in_foreground()) take_again();
+  for (int i = 0; i < holder_count; ++i) holders[i].take_again();
   errno = saved_errno;
 }

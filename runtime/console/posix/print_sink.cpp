@@ -1,7 +1,7 @@
 // PRINT's bytes on Linux: the standard output stream, or the terminal
 // descriptor itself while the session writes to it directly; code page 437
 // text as UTF-8 where a terminal shows it.
-#include "console/print_sink.h"
+#include "console/platform.h"
 
 #include <unistd.h>
 
@@ -52,23 +52,6 @@ void put_bytes(const char* bytes, std::size_t length) {
   pending_length += length;
 }
 
-// HVX_CP437_UTF8 beginning with "1" translates, any other value does not;
-// unset, the text is translated when it goes to a terminal.
-bool translate_cp437() {
-  const char* setting = std::getenv("HVX_CP437_UTF8");
-  if (setting && *setting) return setting[0] == '1';
-  if (isatty(hvx_console_output_fd())) return true;
-  return std::getenv("TERM") && (isatty(STDOUT_FILENO) || isatty(STDERR_FILENO));
-}
-
-void put_translated(const char* text, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) {
-    unsigned char utf8[3];
-    const std::size_t count = hvx_cp437_utf8(static_cast<unsigned char>(text[i]), utf8);
-    for (std::size_t j = 0; j < count; ++j) hvx_print_put_byte(utf8[j]);
-  }
-}
-
 }  // namespace
 
 void hvx_print_put_byte(unsigned char byte) {
@@ -81,15 +64,22 @@ void hvx_print_put_byte(unsigned char byte) {
 
 void hvx_print_put_text(const char* text, std::size_t length) { put_bytes(text, length); }
 
-void hvx_print_put_string(const char* text) {
-  if (!text) return;
-  const std::size_t length = std::strlen(text);
-  // Text without high bytes is the same either way: no need to decide.
-  if (hvx_cp437_has_high_bytes(text, length) && translate_cp437()) {
-    put_translated(text, length);
-  } else {
-    put_bytes(text, length);
+// Unset, the text is translated when it goes to a terminal, which shows
+// UTF-8.
+bool hvx_print_translates_cp437() {
+  const hvx_cp437_setting setting = hvx_cp437_translation_setting();
+  if (setting != hvx_cp437_setting::unset) return setting == hvx_cp437_setting::on;
+  if (isatty(hvx_console_output_fd())) return true;
+  return std::getenv("TERM") && (isatty(STDOUT_FILENO) || isatty(STDERR_FILENO));
+}
+
+bool hvx_print_put_cp437(const char* text, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    unsigned char utf8[3];
+    const std::size_t count = hvx_cp437_utf8(static_cast<unsigned char>(text[i]), utf8);
+    for (std::size_t j = 0; j < count; ++j) hvx_print_put_byte(utf8[j]);
   }
+  return true;
 }
 
 void hvx_print_end(bool unfinished_line) {

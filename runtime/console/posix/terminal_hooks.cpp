@@ -6,24 +6,14 @@
 
 #include <halvex/console.h>
 
-#include "console/posix/job_control.h"
 #include "console/posix/raw_mode.h"
+#include "console/posix/session_holder.h"
 #include "console/posix/terminal_state.h"
+#include "core/posix/terminal_signals.h"
 
 namespace {
 
 bool hooks_installed = false;
-
-constexpr int ending_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-
-sigset_t handled_signals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int number : ending_signals) sigaddset(&set, number);
-  sigaddset(&set, SIGTSTP);
-  sigaddset(&set, SIGCONT);
-  return set;
-}
 
 // The signal again with its default action, so that the process ends with
 // that signal's status.
@@ -38,7 +28,7 @@ void on_ending_signal(int signal_number) {
 void hvx_term_catch(int signal_number, void (*handler)(int)) {
   struct sigaction action{};
   action.sa_handler = handler;
-  action.sa_mask = handled_signals();
+  action.sa_mask = hvx_terminal_signals();
   sigaddset(&action.sa_mask, SIGTTOU);
   // A stop and a continue return to the program: its reads go on.
   action.sa_flags = SA_RESTART;
@@ -71,14 +61,13 @@ void hvx_term_restore_for_signal() {
 void hvx_term_install_hooks() {
   if (hooks_installed) return;
   hooks_installed = true;
-  for (int number : ending_signals) hvx_term_catch(number, on_ending_signal);
-  hvx_term_catch(SIGTSTP, hvx_term_on_stop);
-  hvx_term_catch(SIGCONT, hvx_term_on_continue);
+  for (int number : hvx_ending_signals) hvx_term_catch(number, on_ending_signal);
+  hvx_term_hold(hvx_term_session_holder);
   std::atexit(hvx_console_shutdown_tty);
 }
 
 hvx_term_signals_held::hvx_term_signals_held() {
-  const sigset_t held = handled_signals();
+  const sigset_t held = hvx_terminal_signals();
   sigprocmask(SIG_BLOCK, &held, &previous_);
 }
 

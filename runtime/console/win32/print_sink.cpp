@@ -1,6 +1,6 @@
 // PRINT's bytes on Windows: the standard output stream, or, when asked for,
 // code page 437 text as wide characters straight to the console.
-#include "console/print_sink.h"
+#include "console/platform.h"
 
 #include <windows.h>
 
@@ -14,9 +14,9 @@
 
 namespace {
 
-bool translation_asked() {
-  const char* setting = std::getenv("HVX_CP437_UTF8");
-  return setting && setting[0] == '1';
+HANDLE console_output() {
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  return out && out != INVALID_HANDLE_VALUE && _isatty(_fileno(stdout)) ? out : nullptr;
 }
 
 bool write_wide(HANDLE out, const char* text, std::size_t length) {
@@ -35,28 +35,23 @@ bool write_wide(HANDLE out, const char* text, std::size_t length) {
   return ok;
 }
 
-void hvx_cons_emit_str(const char* text) {
-  if (!text) return;
-  const std::size_t length = std::strlen(text);
-  if (translation_asked() && hvx_cp437_has_high_bytes(text, length)) {
-    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (out && out != INVALID_HANDLE_VALUE && _isatty(_fileno(stdout)) &&
-        write_wide(out, text, length)) {
-      return;
-    }
-  }
-  std::fwrite(text, 1, length, stdout);
-}
-
 }  // namespace
 
 void hvx_print_put_byte(unsigned char byte) { std::putchar(byte); }
 
-// Digits and number text hold no byte the console would show differently.
 void hvx_print_put_text(const char* text, std::size_t length) {
   std::fwrite(text, 1, length, stdout);
 }
 
-void hvx_print_put_string(const char* text) { hvx_cons_emit_str(text); }
+// Only when asked: the console's code page 437 already shows the bytes as
+// the characters they are. Wide characters need a console to take them.
+bool hvx_print_translates_cp437() {
+  return hvx_cp437_translation_setting() == hvx_cp437_setting::on && console_output();
+}
+
+bool hvx_print_put_cp437(const char* text, std::size_t length) {
+  HANDLE out = console_output();
+  return out && write_wide(out, text, length);
+}
 
 void hvx_print_end(bool) { std::fflush(stdout); }

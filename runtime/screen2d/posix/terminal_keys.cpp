@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "console/posix/job_control.h"
+
 namespace {
 
 // Read by the signal handler: plain values set before it is installed.
@@ -15,6 +17,7 @@ volatile sig_atomic_t g_fd = -1;
 bool g_owned = false;
 bool g_saved = false;
 termios g_saved_attributes{};
+termios g_raw_attributes{};
 int g_saved_flags = 0;
 struct sigaction g_previous_int {}, g_previous_term {};
 
@@ -22,6 +25,27 @@ void restore_terminal() {
   if (g_fd < 0 || !g_saved) return;
   tcsetattr(g_fd, TCSAFLUSH, &g_saved_attributes);
   fcntl(g_fd, F_SETFL, g_saved_flags);
+}
+
+void apply_raw() {
+  tcsetattr(g_fd, TCSANOW, &g_raw_attributes);
+  fcntl(g_fd, F_SETFL, g_saved_flags | O_NONBLOCK);
+}
+
+// Job control: the keyboard as it was while the process is stopped, raw
+// again when it continues in the foreground (the shell may have reset it).
+bool held_in_foreground() {
+  if (g_fd < 0 || !g_saved) return false;
+  const pid_t foreground = tcgetpgrp(g_fd);
+  return foreground < 0 || foreground == getpgrp();
+}
+
+void give_back_on_stop() {
+  if (held_in_foreground()) restore_terminal();
+}
+
+void take_again_on_continue() {
+  if (held_in_foreground()) apply_raw();
 }
 
 void on_exit_restore() { hvx_2d_keys_close(); }
@@ -77,8 +101,10 @@ hvx_2d_key_source hvx_2d_keys_open() {
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
+  g_raw_attributes = raw;
   g_saved_flags = flags;
   install_signal_restore();
+  hvx_term_hold({give_back_on_stop, take_again_on_continue});
   g_fd = fd;
   g_saved = true;
   if (tcsetattr(fd, TCSAFLUSH, &raw) != 0) {

@@ -10,23 +10,35 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/terminal_child.h"
+#include "support/terminal_child.h"
 
 namespace {
 
-TEST(ConsoleSignals, TerminationGivesTheTerminalBackAndEndsByTheSignal) {
-  for (int number : {SIGTERM, SIGINT}) {
-    SCOPED_TRACE(number);
-    static std::string display;
+std::string display;
+
+// In the child: a console session, then a 3D window; false when the window
+// did not open. The session opens only without a display, the window needs
+// one.
+bool open_session_and_window() {
+  hvx_openconsole();
+  setenv("DISPLAY", display.c_str(), 1);
+  int32_t screen[2] = {};
+  return C3DScreen_CreateWindowed(screen, 0, 0, 64, 64, 0, "console") == 0;
+}
+
+class ConsoleSignals : public ::testing::Test {
+ protected:
+  void SetUp() override {
     display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     ASSERT_FALSE(display.empty());
+  }
+};
+
+TEST_F(ConsoleSignals, TerminationGivesTheTerminalBackAndEndsByTheSignal) {
+  for (int number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(number);
     hvxtest::TerminalChild child([] {
-      // The session opens only without a display; the 3D window needs one.
-      hvx_openconsole();
-      setenv("DISPLAY", display.c_str(), 1);
-      int32_t screen[2] = {};
-      hvxtest::TerminalChild::report(
-          C3DScreen_CreateWindowed(screen, 0, 0, 64, 64, 0, "console") == 0 ? "ready" : "failed");
+      hvxtest::TerminalChild::report(open_session_and_window() ? "ready" : "failed");
       for (;;) pause();
       return 0;
     });
@@ -38,6 +50,31 @@ TEST(ConsoleSignals, TerminationGivesTheTerminalBackAndEndsByTheSignal) {
     EXPECT_EQ(WTERMSIG(status), number);
     EXPECT_EQ(child.stty(), child.stty_at_start());
   }
+}
+
+// SIGINT and SIGTERM pending together: the first one's handler gives the
+// terminal back and ends the program before the second can come in.
+TEST_F(ConsoleSignals, TwoSignalsTogetherEndByTheFirst) {
+  hvxtest::TerminalChild child([] {
+    const bool ready = open_session_and_window();
+    sigset_t both;
+    sigemptyset(&both);
+    sigaddset(&both, SIGINT);
+    sigaddset(&both, SIGTERM);
+    sigprocmask(SIG_BLOCK, &both, nullptr);
+    raise(SIGTERM);
+    raise(SIGINT);
+    hvxtest::TerminalChild::report(ready ? "ready" : "failed");
+    hvxtest::TerminalChild::wait_go();
+    sigprocmask(SIG_UNBLOCK, &both, nullptr);
+    return 0;
+  });
+  ASSERT_EQ(child.next_report(), "ready");
+  child.go();
+  const int status = child.wait_exit();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGINT) << "the lower number is delivered first";
+  EXPECT_EQ(child.stty(), child.stty_at_start());
 }
 
 }  // namespace

@@ -1,102 +1,20 @@
-// The Windows build's PRINT and INPUT through pipes, and the exit hook of a
-// program started on a console of its own.
+// The Windows console as the program's set-up leaves it (code page, buffer
+// and window size, input modes, wide-character output) and the exit hook
+// of a program started on a console of its own; PRINT and INPUT through
+// pipes are in the console contract.
 #include <windows.h>
 
-#include <fcntl.h>
 #include <io.h>
 
 #include <gtest/gtest.h>
 #include <halvex.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 namespace {
-
-std::string read_to_end(int fd) {
-  std::string text;
-  char buffer[4096];
-  int n;
-  while ((n = _read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-  _close(fd);
-  return text;
-}
-
-// What descriptor 1 receives while the calls run (gtest's own output
-// goes to the real standard output before and after).
-std::string printed_through_pipe(const std::function<void()>& calls) {
-  int fds[2];
-  if (_pipe(fds, 1 << 16, _O_BINARY) != 0) return "no pipe";
-  std::fflush(stdout);
-  const int saved = _dup(1);
-  _dup2(fds[1], 1);
-  _close(fds[1]);
-  calls();
-  std::fflush(stdout);
-  _dup2(saved, 1);
-  _close(saved);
-  return read_to_end(fds[0]);
-}
-
-TEST(ConsoleWin32Print, FormatsEachConversionToAPipe) {
-  const struct {
-    const char* name;
-    const char* translation;
-    std::function<void()> calls;
-    std::string bytes;
-  } cases[] = {
-      {"negative int", nullptr, [] { hvx_print_int(-42); }, "-42"},
-      {"most negative int", nullptr, [] { hvx_print_int(INT_MIN); }, "-2147483648"},
-      {"hex and octal", nullptr, [] { hvx_print("%x %o", 255, 8); }, "ff 10"},
-      {"%g", nullptr, [] { hvx_print("%g|%f", 1234567.0, 0.5); }, "1.23457e+06|0.5"},
-      {"empty format", nullptr, [] { hvx_print(""); }, "\n"},
-      {"trailing percent", nullptr, [] { hvx_print("100%"); }, "100"},
-      {"unknown takes no argument", nullptr, [] { hvx_print("%q%d", 5); }, "5"},
-      {"null %s and null text", nullptr,
-       [] {
-         hvx_print("[%s]", static_cast<const char*>(nullptr));
-         hvx_print_str(nullptr);
-       },
-       "[]"},
-      {"no translation asked", nullptr, [] { hvx_print_str("\xB0\xC9"); }, "\xB0\xC9"},
-      {"asked, but a pipe is no console", "1", [] { hvx_print_str("\xB0"); }, "\xB0"},
-      {"no line erase on Windows", nullptr, [] { hvx_print_str("A"); }, "A"},
-  };
-  for (const auto& c : cases) {
-    if (c.translation) {
-      _putenv_s("HVX_CP437_UTF8", c.translation);
-    } else {
-      _putenv_s("HVX_CP437_UTF8", "");
-    }
-    EXPECT_EQ(printed_through_pipe(c.calls), c.bytes) << c.name;
-  }
-}
-
-TEST(ConsoleWin32Input, ReadsLinesFromAPipe) {
-  int fds[2];
-  ASSERT_EQ(_pipe(fds, 1 << 16, _O_BINARY), 0);
-  const std::string input = "Ann\n  padded  \n" + std::string(2000, 'x') + "\nlast";
-  ASSERT_EQ(_write(fds[1], input.data(), static_cast<unsigned>(input.size())),
-            static_cast<int>(input.size()));
-  _close(fds[1]);
-  _dup2(fds[0], 0);
-  _close(fds[0]);
-  std::string seen;
-  const std::string prompt = printed_through_pipe([&] { seen += hvx_input("Name? "); });
-  EXPECT_EQ(prompt, "Name? ");
-  EXPECT_EQ(printed_through_pipe([] { hvx_input(nullptr); }), "") << "a null prompt prints nothing";
-  const std::string first_part = hvx_input(nullptr);
-  const std::string second_part = hvx_input(nullptr);
-  seen += "|" + std::to_string(first_part.size()) + "+" + std::to_string(second_part.size());
-  seen += "|";
-  seen += hvx_input(nullptr);
-  seen += "|";
-  seen += hvx_input(nullptr);
-  EXPECT_EQ(seen, "Ann|1023+977|last|");
-}
 
 HANDLE inherited_handle(const char* variable) {
   const char* value = std::getenv(variable);

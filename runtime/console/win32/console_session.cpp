@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include <halvex/console.h>
+#include "console/platform.h"
 
 namespace {
 
@@ -87,15 +87,10 @@ void clear_screen(HANDLE out) {
 
 }  // namespace
 
-extern "C" {
-
-int32_t hvx_openconsole(void) {
+void hvx_console_platform_open() {
   if (!hvx_win_console_ready) set_up_once();
   if (HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE); valid(out)) clear_screen(out);
-  return 0;
 }
 
 // The console stays attached and set up until the process ends.
-void hvx_closeconsole(void) {}
-
-}  // extern "C"
+void hvx_console_platform_close() {}

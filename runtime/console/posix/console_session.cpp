@@ -8,6 +8,7 @@
 
 #include <halvex/console.h>
 
+#include "console/platform.h"
 #include "console/posix/key_queue.h"
 #include "console/posix/raw_mode.h"
 #include "console/posix/terminal_hooks.h"
@@ -121,6 +122,25 @@ void end_session() { hvx_closeconsole(); }
 
 }  // namespace
 
+// With a display the program's text goes to its standard output as it is:
+// no session.
+void hvx_console_platform_open() {
+  if (display_available()) return;
+  hvx_console_tty_active = 1;
+  hvx_console_open_posix();
+  hvx_hooks().console.end_session = end_session;
+  hvx_hooks().console.poll_input = hvx_console_poll_input;
+  hvx_set_terminal_restore(hvx_term_restore_for_signal);
+}
+
+void hvx_console_platform_close() {
+  hvx_console_close_posix();
+  hvx_console_tty_active = 0;
+  hvx_hooks().console.end_session = nullptr;
+  hvx_hooks().console.poll_input = nullptr;
+  hvx_set_terminal_restore(nullptr);
+}
+
 extern "C" {
 
 int32_t hvx_console_open_posix(void) {
@@ -147,24 +167,6 @@ void hvx_console_close_posix(void) {
   hvx_term_clear_queue();
   g_terminal.alt_screen_active = 0;
   g_terminal.given_back = 0;
-}
-
-int32_t hvx_openconsole(void) {
-  if (display_available()) return 0;
-  hvx_console_tty_active = 1;
-  hvx_console_open_posix();
-  hvx_hooks().console.end_session = end_session;
-  hvx_hooks().console.poll_input = hvx_console_poll_input;
-  hvx_set_terminal_restore(hvx_term_restore_for_signal);
-  return 0;
-}
-
-void hvx_closeconsole(void) {
-  hvx_console_close_posix();
-  hvx_console_tty_active = 0;
-  hvx_hooks().console.end_session = nullptr;
-  hvx_hooks().console.poll_input = nullptr;
-  hvx_set_terminal_restore(nullptr);
 }
 
 int hvx_console_output_fd(void) {
