@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/commands/w32_listview.h"
 #include "win32/controls/w32_controls.h"
 #include <halvex/dialogs.h>
 #include "core/operand_rules.h"
@@ -55,6 +56,8 @@ extern "C" intptr_t CONTROLCMD(int32_t window, intptr_t id, int32_t command, int
   hvx_control_record* control = hvx_find_live_control(window, hvx_operand_id(id));
   if (!control) return 0;
   auto* hwnd = static_cast<HWND>(control->platform);
+  if (hvx_w32_is_list_view(hwnd))
+    return hvx_w32_list_command(hwnd, hvx_w32_list_operands{command, index, value, data});
   if (hvx_w32_has_class(hwnd, STATUSCLASSNAMEA))
     status_bar_command(hwnd, command, index, value, data);
   else if (command == kLimitText)

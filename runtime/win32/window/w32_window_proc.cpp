@@ -4,6 +4,7 @@
 #include "core/window/layer_hooks.h"
 #include "core/program_state.h"
 #include "win32/draw/w32_canvas.h"
+#include "win32/commands/w32_notebook.h"
 #include "win32/controls/w32_child_controls.h"
 #include "win32/window/w32_window_state.h"
 
@@ -43,6 +44,7 @@ void on_close(const hvx_window_record* record, HWND window) {
 // Controls send a notification code or their own window; menus send neither.
 void on_command(const hvx_window_record* record, WPARAM wparam, LPARAM lparam) {
   int32_t notify = HIWORD(wparam);
+  if (hvx_w32_page_command(reinterpret_cast<HWND>(lparam), notify)) return;
   if (notify != 0 || lparam != 0) {
     CONTROLID = LOWORD(wparam);
     NOTIFYCODE = notify;
@@ -89,6 +91,8 @@ LRESULT CALLBACK hvx_w32_window_proc(HWND window, UINT message, WPARAM wparam, L
     case WM_COMMAND:
       on_command(record, wparam, lparam);
       return 0;
+    case WM_NOTIFY:
+      return hvx_w32_control_notify(record, reinterpret_cast<NMHDR*>(lparam));
     case WM_TIMER:
       on_timer(record, wparam);
       return 0;
