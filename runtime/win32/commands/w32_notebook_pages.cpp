@@ -18,6 +18,7 @@ namespace {
 // Pages of this notebook answer to their identifiers as control ids.
 constexpr int kTextPageNotebook = 200;
 constexpr int kCloseSize = 16;
+constexpr UINT_PTR kFocusTimer = 0x4856;
 // Room at the end of a tab's title for its close button.
 constexpr char kCloseRoom[] = "       ";
 
@@ -93,6 +94,15 @@ void join(HWND notebook, hvx_w32_page* page, const char* title) {
   page->close = make_close_button(notebook);
 }
 
+void CALLBACK focus_now(HWND page, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(page, timer);
+  SetFocus(page);
+}
+
+// The user's click that chose the page is over before the page takes the
+// focus: a list or tab would take it back on the button's release.
+void focus_later(HWND page) { SetTimer(page, kFocusTimer, USER_TIMER_MINIMUM, focus_now); }
+
 }  // namespace
 
 bool hvx_w32_is_notebook(HWND control) { return hvx_w32_has_class(control, WC_TABCONTROLA); }
@@ -118,7 +128,7 @@ void hvx_w32_notebook_layout(HWND notebook) {
 void hvx_w32_notebook_switched(HWND notebook) {
   hvx_w32_notebook_layout(notebook);
   HWND page = page_at(notebook, static_cast<int>(SendMessageA(notebook, TCM_GETCURSEL, 0, 0)));
-  if (hvx_w32_find_page(page)) SetFocus(page);
+  if (hvx_w32_find_page(page)) focus_later(page);
 }
 
 extern "C" {
