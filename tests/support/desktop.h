@@ -47,4 +47,22 @@ bool shows(int32_t window, int x, int y, uint32_t expected, int timeout_ms = 500
 // The close request a user makes from the window's frame.
 void request_close(int32_t window);
 
+// A part of a control on screen, in client coordinates of its window.
+struct Area {
+  int x = 0, y = 0, width = 0, height = 0;
+  int centre_x() const { return x + width / 2; }
+  int centre_y() const { return y + height / 2; }
+};
+
+// Runs the loop until the list view's cell (row, column) is laid out; the
+// text form has column 0 only.
+bool list_cell(int32_t window, int32_t list, int row, int column, Area* area);
+
+// Runs the loop until the notebook's tab `index` is on screen: its title,
+// or its close button.
+bool notebook_tab(int32_t window, int32_t notebook, int index, bool close_button, Area* area);
+
+// The page (as CreateControl gave it) has the keyboard focus.
+bool page_focused(void* page);
+
 }  // namespace hvxtest::desktop

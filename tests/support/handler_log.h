@@ -32,4 +32,14 @@ inline int calls_with(int32_t message) {
   return count;
 }
 
+// How many recorded calls carried this message from this control with this
+// notification code.
+inline int calls_with(int32_t message, int32_t control_id, int32_t notify_code) {
+  int count = 0;
+  for (const HandlerCall& call : handler_calls())
+    count += call.message == message && call.control_id == control_id &&
+             call.notify_code == notify_code;
+  return count;
+}
+
 }  // namespace hvxtest

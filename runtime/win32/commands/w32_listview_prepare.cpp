@@ -13,6 +13,7 @@ namespace {
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT |
                              LVS_SINGLESEL | LVS_SHOWSELALWAYS;
 constexpr COLORREF kTodayBackground = RGB(0x0F, 0x75, 0x6E);
+constexpr COLORREF kTodayLineBackground = RGB(0x0F, 0x76, 0x6E);
 constexpr COLORREF kTodayForeground = RGB(0xFF, 0xFF, 0xFF);
 
 // The bold face of today rows, made from the list's font once per font.
@@ -38,7 +39,7 @@ LRESULT paint_row(NMLVCUSTOMDRAW* draw) {
   hvx_w32_list_cell(list, static_cast<int>(draw->nmcd.dwItemSpec), 0, first);
   if (!hvx_lv_is_today(first)) return CDRF_DODEFAULT;
   draw->clrText = kTodayForeground;
-  draw->clrTextBk = kTodayBackground;
+  draw->clrTextBk = hvx_w32_is_line_list(list) ? kTodayLineBackground : kTodayBackground;
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0));
   if (HFONT bold = bold_of(font)) SelectObject(draw->nmcd.hdc, bold);
   return CDRF_NEWFONT;
