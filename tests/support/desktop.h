@@ -29,7 +29,7 @@ bool focus(int32_t window);
 void click(int32_t window, int x, int y);
 
 // A real press and release of a key, by Win32 virtual-key code (letters,
-// digits, space, Return, Escape, Tab, Back, the arrows).
+// digits, space, Return, Escape, Tab, Back, the arrows, Home, End, Control).
 void key_tap(int vk);
 void key_down(int vk);
 void key_up(int vk);

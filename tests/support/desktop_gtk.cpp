@@ -28,6 +28,7 @@ KeySym keysym_of(int vk) {
     case 0x26: return XK_Up;
     case 0x27: return XK_Right;
     case 0x28: return XK_Down;
+    case 0x11: return XK_Control_L;
     case 0x23: return XK_End;
     case 0x24: return XK_Home;
     default: return NoSymbol;

@@ -94,6 +94,7 @@ extern "C" void* CreateControl(int32_t type, const char* text, int32_t, int32_t,
                               hvx_w32_hwnd(window), nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!page) return nullptr;
   SendMessageA(page, WM_SETFONT, reinterpret_cast<WPARAM>(hvx_w32_control_font(window)), FALSE);
+  SendMessageA(page, EM_SETLIMITTEXT, 0, 0);  // as long as memory allows
   hvx_w32_add_page(page);
   hvx_register_control(window->handle, id, page);
   return page;
