@@ -1,5 +1,5 @@
-// Entry points of features this back end does not have (per-control colours
-// and fonts, scroll accessors, file and font requests, printing). They exist so that programs link and run on both
+// Entry points of features this back end does not have (file and font
+// requests, printing). They exist so that programs link and run on both
 // systems, and answer neutrally.
 #include <halvex/controls.h>
 
@@ -32,15 +32,6 @@ void SetSelected(int32_t, int32_t, int32_t) {}
 void SetState(int32_t, int32_t, int32_t) {}
 int32_t GetState(int32_t, int32_t) { return 0; }
 int32_t GetSelected(int32_t, int32_t) { return 0; }
-
-int32_t GETSCROLLPOS(int32_t, int32_t) { return 0; }
-int32_t GETTHUMBPOS(int32_t, int32_t) { return 0; }
-void SETSCROLLPOS(int32_t, int32_t, int32_t) {}
-void SETSCROLLRANGE(int32_t, int32_t, int32_t, int32_t) {}
-void GETSCROLLRANGE(int32_t, int32_t, int32_t* minimum, int32_t* maximum) {
-  store(minimum, 0);
-  store(maximum, 0);
-}
 
 intptr_t hvx_gtk_sendmessage(intptr_t, int32_t, intptr_t, intptr_t, int32_t) { return 0; }
 

@@ -44,6 +44,8 @@ NativeKind kind_for(int32_t type, int32_t style) {
       return {"STATIC", static_style(style), false};
     case HVX_CTL_LISTVIEW:
       return {WC_LISTVIEWA, hvx_w32_list_view_style(style), false, true, hvx_w32_list_view_made};
+    case HVX_CTL_SCROLLBAR:
+      return {"SCROLLBAR", kChildVisible | SBS_HORZ, false, false, hvx_w32_scroll_bar_made};
     case HVX_CTL_TAB:
       return {WC_TABCONTROLA, kChildVisible | WS_CLIPSIBLINGS | WS_TABSTOP, false, true};
     default:

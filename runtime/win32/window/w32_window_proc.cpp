@@ -6,6 +6,7 @@
 #include "win32/draw/w32_canvas.h"
 #include "win32/commands/w32_notebook.h"
 #include "win32/controls/w32_child_controls.h"
+#include "win32/controls/w32_controls.h"
 #include "win32/window/w32_window_state.h"
 
 namespace {
@@ -19,6 +20,7 @@ void on_destroy(hvx_window_record* record) {
   if (auto let_go = hvx_hooks().screen.window_destroyed) let_go(record->handle);
   hvx_w32_canvas_release(record);
   hvx_w32_release_gdi_objects(record);
+  hvx_w32_release_control_objects(record->handle);
   hvx_mark_window_destroyed(record);
 }
 
@@ -60,6 +62,13 @@ void on_timer(const hvx_window_record* record, WPARAM timer_id) {
   deliver(record, HVX_MSG_TIMER);
 }
 
+// A coloured control answers with its own colours, the others with the
+// system's (null: the system's default answer).
+LRESULT colour_child(const hvx_window_record* record, WPARAM hdc, LPARAM control) {
+  return reinterpret_cast<LRESULT>(hvx_w32_control_colours(
+      record, reinterpret_cast<HDC>(hdc), reinterpret_cast<HWND>(control)));
+}
+
 LRESULT colour_control(WPARAM hdc, int background_index, int text_index) {
   HDC target = reinterpret_cast<HDC>(hdc);
   SetBkColor(target, GetSysColor(background_index));
@@ -91,6 +100,9 @@ LRESULT CALLBACK hvx_w32_window_proc(HWND window, UINT message, WPARAM wparam, L
     case WM_COMMAND:
       on_command(record, wparam, lparam);
       return 0;
+    case WM_HSCROLL:
+      if (lparam) hvx_w32_scroll_bar_moved(record, reinterpret_cast<HWND>(lparam), LOWORD(wparam));
+      return 0;
     case WM_NOTIFY:
       return hvx_w32_control_notify(record, reinterpret_cast<NMHDR*>(lparam));
     case WM_TIMER:
@@ -98,7 +110,15 @@ LRESULT CALLBACK hvx_w32_window_proc(HWND window, UINT message, WPARAM wparam, L
       return 0;
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
+      if (LRESULT own = colour_child(record, wparam, lparam)) return own;
       return colour_control(wparam, COLOR_WINDOW, COLOR_WINDOWTEXT);
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      if (LRESULT own = colour_child(record, wparam, lparam)) return own;
+      break;
+    case WM_DRAWITEM:
+      hvx_w32_draw_coloured_button(reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      return TRUE;
     case WM_CTLCOLORDLG:
       return colour_control(wparam, COLOR_3DFACE, COLOR_BTNTEXT);
     default:
