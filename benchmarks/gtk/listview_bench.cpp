@@ -7,32 +7,19 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include <halvex.h>
 
 #include "bench_window.h"
+#include "list_rows.h"
 
 namespace {
 
-constexpr int kRows = 10000;
 constexpr int32_t kList = 10;
 
-struct Row {
-  std::string name, phone, born;
-};
-
-const std::vector<Row>& rows() {
-  static const std::vector<Row> all = [] {
-    std::vector<Row> made;
-    for (int i = 0; i < kRows; ++i)
-      made.push_back({"Person " + std::to_string(i), "555-" + std::to_string(1000 + i % 9000),
-                      std::to_string(1 + i % 28) + "-0" + std::to_string(1 + i % 9) + "-1980"});
-    return made;
-  }();
-  return all;
-}
+using hvxbench::kRows;
+using hvxbench::Row;
+using hvxbench::rows;
 
 void pump() {
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);

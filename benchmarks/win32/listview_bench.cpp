@@ -1,7 +1,9 @@
 // Filling a three-column tree-form list with 10,000 rows through CONTROLCMD
 // (command 3, then 5 twice) against the same rows put into a report-view
 // SysListView32 of the same style with LVM_INSERTITEM and LVM_SETITEMTEXT
-// directly; both lists are on screen and are painted after each fill.
+// directly, its drawing held meanwhile as a careful program does (the
+// library holds it for a burst of changes); both lists are on screen and
+// are painted after each fill.
 // Run: wine build/windows/benchmarks/listview_bench.exe (on a display)
 // Compare BM_FillList_Library with BM_FillList_Native.
 #include <windows.h>
@@ -11,32 +13,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include <halvex.h>
 
+#include "list_rows.h"
+
 namespace {
 
-constexpr int kRows = 10000;
 constexpr int32_t kList = 10;
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT |
                              LVS_SINGLESEL | LVS_SHOWSELALWAYS;
 
-struct Row {
-  std::string name, phone, born;
-};
-
-const std::vector<Row>& rows() {
-  static const std::vector<Row> all = [] {
-    std::vector<Row> made;
-    for (int i = 0; i < kRows; ++i)
-      made.push_back({"Person " + std::to_string(i), "555-" + std::to_string(1000 + i % 9000),
-                      std::to_string(1 + i % 28) + "-0" + std::to_string(1 + i % 9) + "-1980"});
-    return made;
-  }();
-  return all;
-}
+using hvxbench::kRows;
+using hvxbench::Row;
+using hvxbench::rows;
 
 void pump() {
   MSG message;
@@ -105,6 +95,7 @@ void BM_FillList_Library(benchmark::State& state) {
 void BM_FillList_Native(benchmark::State& state) {
   HWND list = native_list();
   for (auto _ : state) {
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
     for (int i = 0; i < kRows; ++i) {
       const Row& row = rows()[static_cast<std::size_t>(i)];
@@ -116,6 +107,8 @@ void BM_FillList_Native(benchmark::State& state) {
       set_text(list, i, 1, row.phone);
       set_text(list, i, 2, row.born);
     }
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
     pump();
   }
 }

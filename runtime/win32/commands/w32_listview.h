@@ -16,6 +16,11 @@ struct hvx_w32_list_operands {
 };
 
 bool hvx_w32_is_list_view(HWND control);
+// A list made by hvx_control, of the text form when `lines`.
+void hvx_w32_know_list(HWND list, bool lines);
+// The window is going: its lists are forgotten, as their numbers may come
+// back as other windows'.
+void hvx_w32_forget_lists_of(HWND window);
 // The text form is the one made without column headers.
 bool hvx_w32_is_line_list(HWND list);
 
@@ -25,13 +30,19 @@ DWORD hvx_w32_list_view_style(int32_t style);
 void hvx_w32_list_view_made(HWND list);
 
 intptr_t hvx_w32_list_command(HWND list, const hvx_w32_list_operands& c);
+// The commands on cells and columns, each form's own.
 intptr_t hvx_w32_tree_list_command(HWND list, const hvx_w32_list_operands& c);
 intptr_t hvx_w32_text_list_command(HWND list, const hvx_w32_list_operands& c);
 int32_t hvx_w32_list_is_selected(HWND list, int32_t row);
 
 // Rows and cells, for both forms. Changes made here raise no notification.
+// The rows are counted as the library's own changes leave them (rows added
+// by other means are not counted).
 int hvx_w32_list_rows(HWND list);
+void hvx_w32_list_rows_now(HWND list, int rows);
 int hvx_w32_list_columns(HWND list);
+// Every column insert of a list is counted here.
+void hvx_w32_list_column_added(HWND list);
 void hvx_w32_list_insert_row(HWND list, int row, const char* text);
 // Appends empty rows until row exists.
 void hvx_w32_list_pad_to(HWND list, int row);

@@ -52,15 +52,18 @@ DWORD hvx_w32_list_view_style(int32_t style) {
 }
 
 void hvx_w32_list_view_made(HWND list) {
+  bool lines = (GetWindowLongA(list, GWL_STYLE) & LVS_NOCOLUMNHEADER) != 0;
+  hvx_w32_know_list(list, lines);
   SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-  if (!hvx_w32_is_line_list(list)) return;
+  if (!lines) return;
   // The text form's one column spans the list.
   RECT area{};
   GetClientRect(list, &area);
   LVCOLUMNA column{};
   column.mask = LVCF_WIDTH | LVCF_SUBITEM;
   column.cx = area.right - area.left;
-  SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+  if (SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column)) >= 0)
+    hvx_w32_list_column_added(list);
 }
 
 LRESULT hvx_w32_list_custom_draw(NMHDR* header) {

@@ -4,18 +4,41 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/window/list_rules.h"
 #include "win32/commands/w32_listview.h"
 
 namespace {
 
+constexpr UINT_PTR kBurstTimer = 0x4C56;
+
 int g_muted = 0;
+// Lists whose drawing waits for the end of the current burst of changes.
+std::vector<HWND> g_held;
+
+void CALLBACK end_burst(HWND list, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(list, timer);
+  g_held.erase(std::remove(g_held.begin(), g_held.end(), list), g_held.end());
+  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+// A list redrawn (and its scroll bar set) after every row is slow to fill:
+// drawing waits until the program's burst of changes yields to the loop.
+void hold_drawing(HWND list) {
+  if (std::find(g_held.begin(), g_held.end(), list) != g_held.end()) return;
+  if (!SetTimer(list, kBurstTimer, USER_TIMER_MINIMUM, end_burst)) return;
+  g_held.push_back(list);
+  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+}
 
 // Runs a change of the list with its notifications muted.
 template <typename Change>
-LRESULT muted(Change change) {
+LRESULT muted(HWND list, Change change) {
+  hold_drawing(list);
   ++g_muted;
   LRESULT result = change();
   --g_muted;
@@ -32,7 +55,8 @@ void ensure_column(HWND list, int column) {
     LVCOLUMNA spec{};
     spec.mask = LVCF_WIDTH | LVCF_SUBITEM;
     spec.iSubItem = next;
-    send(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(next), &spec);
+    if (send(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(next), &spec) >= 0)
+      hvx_w32_list_column_added(list);
   }
 }
 
@@ -40,21 +64,13 @@ void ensure_column(HWND list, int column) {
 
 bool hvx_w32_list_muted() { return g_muted > 0; }
 
-int hvx_w32_list_rows(HWND list) {
-  return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-}
-
-int hvx_w32_list_columns(HWND list) {
-  HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
-  return header ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
-}
-
 void hvx_w32_list_insert_row(HWND list, int row, const char* text) {
   LVITEMA item{};
   item.mask = LVIF_TEXT;
   item.iItem = row;
   item.pszText = const_cast<char*>(text);
-  muted([&] { return send(list, LVM_INSERTITEMA, 0, &item); });
+  if (muted(list, [&] { return send(list, LVM_INSERTITEMA, 0, &item); }) >= 0)
+    hvx_w32_list_rows_now(list, hvx_w32_list_rows(list) + 1);
 }
 
 void hvx_w32_list_pad_to(HWND list, int row) {
@@ -68,7 +84,7 @@ void hvx_w32_list_set_cell(HWND list, int row, int column, const char* text) {
   LVITEMA item{};
   item.iSubItem = column;
   item.pszText = const_cast<char*>(text);
-  muted([&] { return send(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), &item); });
+  muted(list, [&] { return send(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), &item); });
 }
 
 void hvx_w32_list_cell(HWND list, int row, int column, char* text) {
@@ -83,11 +99,13 @@ void hvx_w32_list_cell(HWND list, int row, int column, char* text) {
 
 void hvx_w32_list_delete_row(HWND list, int row) {
   if (row < 0 || row >= hvx_w32_list_rows(list)) return;
-  muted([&] { return SendMessageA(list, LVM_DELETEITEM, static_cast<WPARAM>(row), 0); });
+  if (muted(list, [&] { return SendMessageA(list, LVM_DELETEITEM, static_cast<WPARAM>(row), 0); }))
+    hvx_w32_list_rows_now(list, hvx_w32_list_rows(list) - 1);
 }
 
 void hvx_w32_list_clear(HWND list) {
-  muted([&] { return SendMessageA(list, LVM_DELETEALLITEMS, 0, 0); });
+  muted(list, [&] { return SendMessageA(list, LVM_DELETEALLITEMS, 0, 0); });
+  hvx_w32_list_rows_now(list, 0);
 }
 
 void hvx_w32_list_select(HWND list, int row) {
@@ -95,7 +113,7 @@ void hvx_w32_list_select(HWND list, int row) {
   LVITEMA item{};
   item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
   item.state = LVIS_SELECTED | LVIS_FOCUSED;
-  muted([&] { return send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), &item); });
+  muted(list, [&] { return send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), &item); });
   SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
 }
 

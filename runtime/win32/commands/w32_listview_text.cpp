@@ -37,16 +37,10 @@ void copy_line(HWND list, const hvx_w32_list_operands& c) {
 
 intptr_t hvx_w32_text_list_command(HWND list, const hvx_w32_list_operands& c) {
   switch (c.command) {
-    case HVX_LV_CLEAR: hvx_w32_list_clear(list); return 0;
-    case HVX_LV_DELETE: hvx_w32_list_delete_row(list, c.index); return 0;
     case HVX_LV_INSERT: return insert(list, c);
     case HVX_LV_ADD_COLUMN: return c.index;
     case HVX_LV_SET_CELL: set_line(list, c); return 0;
     case HVX_LV_GET_CELL: copy_line(list, c); return 0;
-    case HVX_LV_SELECT: hvx_w32_list_select(list, c.index); return 0;
-    case HVX_LV_SELECTED: return hvx_w32_list_selected(list);
-    case HVX_LV_FIND: return hvx_w32_list_find(list, hvx_operand_text_or(c.value, c.data));
-    case HVX_LV_COUNT: return hvx_w32_list_rows(list);
     default: return 0;
   }
 }

@@ -61,8 +61,9 @@ intptr_t add_column(HWND list, const hvx_w32_list_operands& c) {
   int columns = hvx_w32_list_columns(list);
   if (c.index < columns)
     SendMessageA(list, LVM_SETCOLUMNA, static_cast<WPARAM>(c.index), reinterpret_cast<LPARAM>(&spec));
-  else
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(columns), reinterpret_cast<LPARAM>(&spec));
+  else if (SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(columns),
+                        reinterpret_cast<LPARAM>(&spec)) >= 0)
+    hvx_w32_list_column_added(list);
   share_width(list);
   return c.index;
 }
@@ -77,17 +78,11 @@ void set_column_width(HWND list, const hvx_w32_list_operands& c) {
 
 intptr_t hvx_w32_tree_list_command(HWND list, const hvx_w32_list_operands& c) {
   switch (c.command) {
-    case HVX_LV_CLEAR: hvx_w32_list_clear(list); return 0;
-    case HVX_LV_DELETE: hvx_w32_list_delete_row(list, c.index); return 0;
     case HVX_LV_INSERT: return insert(list, c);
     case HVX_LV_ADD_COLUMN: return add_column(list, c);
     case HVX_LV_SET_CELL: update_cell(list, c); return 0;
     case HVX_LV_GET_CELL: copy_cell(list, c); return 0;
     case HVX_LV_COLUMN_WIDTH: set_column_width(list, c); return 0;
-    case HVX_LV_SELECT: hvx_w32_list_select(list, c.index); return 0;
-    case HVX_LV_SELECTED: return hvx_w32_list_selected(list);
-    case HVX_LV_FIND: return hvx_w32_list_find(list, hvx_operand_text_or(c.value, c.data));
-    case HVX_LV_COUNT: return hvx_w32_list_rows(list);
     default: return 0;
   }
 }

@@ -29,26 +29,27 @@ bool newly_selected(const NMHDR* header) {
          !(change->uOldState & LVIS_SELECTED);
 }
 
-LRESULT list_notify(const hvx_window_record* window, NMHDR* header) {
-  switch (header->code) {
-    case NM_CUSTOMDRAW: return hvx_w32_list_custom_draw(header);
-    case LVN_ITEMCHANGED:
-      if (!hvx_w32_list_muted() && newly_selected(header)) deliver(window, header, kListClick);
-      return 0;
-    case LVN_ITEMACTIVATE:
-      // The text form's lines are chosen, not activated.
-      if (!hvx_w32_is_line_list(header->hwndFrom)) deliver(window, header, kListActivate);
-      return 0;
-    default: return 0;
-  }
-}
+bool from_list(const NMHDR* header) { return hvx_w32_is_list_view(header->hwndFrom); }
 
 }  // namespace
 
+// The code first: a list sends many notifications while it is filled.
 LRESULT hvx_w32_control_notify(const hvx_window_record* window, NMHDR* header) {
   if (!header || !header->hwndFrom) return 0;
-  if (hvx_w32_is_list_view(header->hwndFrom)) return list_notify(window, header);
-  if (header->code == TCN_SELCHANGE && hvx_w32_is_notebook(header->hwndFrom))
-    hvx_w32_notebook_switched(header->hwndFrom);
-  return 0;
+  switch (header->code) {
+    case NM_CUSTOMDRAW: return from_list(header) ? hvx_w32_list_custom_draw(header) : 0;
+    case LVN_ITEMCHANGED:
+      if (!hvx_w32_list_muted() && from_list(header) && newly_selected(header))
+        deliver(window, header, kListClick);
+      return 0;
+    case LVN_ITEMACTIVATE:
+      // The text form's lines are chosen, not activated.
+      if (from_list(header) && !hvx_w32_is_line_list(header->hwndFrom))
+        deliver(window, header, kListActivate);
+      return 0;
+    case TCN_SELCHANGE:
+      if (hvx_w32_is_notebook(header->hwndFrom)) hvx_w32_notebook_switched(header->hwndFrom);
+      return 0;
+    default: return 0;
+  }
 }

@@ -4,6 +4,7 @@
 #include "core/window/layer_hooks.h"
 #include "core/program_state.h"
 #include "win32/draw/w32_canvas.h"
+#include "win32/commands/w32_listview.h"
 #include "win32/commands/w32_notebook.h"
 #include "win32/controls/w32_child_controls.h"
 #include "win32/controls/w32_controls.h"
@@ -21,6 +22,7 @@ void on_destroy(hvx_window_record* record) {
   hvx_w32_canvas_release(record);
   hvx_w32_release_gdi_objects(record);
   hvx_w32_release_control_objects(record->handle);
+  hvx_w32_forget_lists_of(hvx_w32_hwnd(record));
   hvx_mark_window_destroyed(record);
 }
 
