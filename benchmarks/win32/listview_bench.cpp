@@ -81,13 +81,7 @@ void set_text(HWND list, int row, int column, const std::string& text) {
 void BM_FillList_Library(benchmark::State& state) {
   int32_t window = library_list();
   for (auto _ : state) {
-    CONTROLCMD(window, kList, 0, 0, 0, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-      const Row& row = rows()[static_cast<std::size_t>(i)];
-      CONTROLCMD(window, kList, 3, i, reinterpret_cast<intptr_t>(row.name.c_str()), nullptr);
-      CONTROLCMD(window, kList, 5, i, 1, const_cast<char*>(row.phone.c_str()));
-      CONTROLCMD(window, kList, 5, i, 2, const_cast<char*>(row.born.c_str()));
-    }
+    hvxbench::fill_through_library(window, kList);
     pump();
   }
 }
