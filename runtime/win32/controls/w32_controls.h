@@ -14,11 +14,6 @@
 struct hvx_control_backend {
   HBITMAP bitmap;  // last loaded into the control
   HFONT font;      // the control's own font, or null
-  HBRUSH brush;    // its background when coloured, or null
-  COLORREF foreground;
-  COLORREF background;
-  bool coloured;
-  bool transparent;  // coloured text on the window's own background
 };
 
 // The control's state, made at its first need; null when memory ran out.
@@ -27,12 +22,6 @@ hvx_control_backend* hvx_w32_control_state(hvx_control_record* control);
 // Deletes what the controls of a window that goes kept.
 void hvx_w32_release_control_objects(int32_t window);
 
-// WM_CTLCOLOR*: the colours of a coloured control set on dc and its brush;
-// null for a control that keeps the system's.
-HBRUSH hvx_w32_control_colours(const hvx_window_record* window, HDC dc, HWND control);
-
-// WM_DRAWITEM: a coloured push button painted in its colours.
-void hvx_w32_draw_coloured_button(const DRAWITEMSTRUCT* item);
 
 // Whether the window's class name equals `name`, ignoring case.
 bool hvx_w32_has_class(HWND hwnd, const char* name);
