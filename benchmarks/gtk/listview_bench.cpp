@@ -7,32 +7,19 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include <halvex.h>
 
 #include "bench_window.h"
+#include "list_rows.h"
 
 namespace {
 
-constexpr int kRows = 10000;
 constexpr int32_t kList = 10;
 
-struct Row {
-  std::string name, phone, born;
-};
-
-const std::vector<Row>& rows() {
-  static const std::vector<Row> all = [] {
-    std::vector<Row> made;
-    for (int i = 0; i < kRows; ++i)
-      made.push_back({"Person " + std::to_string(i), "555-" + std::to_string(1000 + i % 9000),
-                      std::to_string(1 + i % 28) + "-0" + std::to_string(1 + i % 9) + "-1980"});
-    return made;
-  }();
-  return all;
-}
+using hvxbench::kRows;
+using hvxbench::Row;
+using hvxbench::rows;
 
 void pump() {
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
@@ -83,13 +70,7 @@ void BM_FillList_Library(benchmark::State& state) {
   }
   int32_t window = library_list();
   for (auto _ : state) {
-    CONTROLCMD(window, kList, 0, 0, 0, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-      const Row& row = rows()[static_cast<std::size_t>(i)];
-      CONTROLCMD(window, kList, 3, i, reinterpret_cast<intptr_t>(row.name.c_str()), nullptr);
-      CONTROLCMD(window, kList, 5, i, 1, const_cast<char*>(row.phone.c_str()));
-      CONTROLCMD(window, kList, 5, i, 2, const_cast<char*>(row.born.c_str()));
-    }
+    hvxbench::fill_through_library(window, kList);
     pump();
   }
 }

@@ -11,10 +11,15 @@ constexpr uintptr_t kUserSpaceEnd = uintptr_t{1} << 47;
 
 bool is_number(uintptr_t operand) { return operand <= kHvxLargestNumberOperand; }
 
-const char* string_variable(uintptr_t operand) {
+// The string a string variable at operand holds, or null. `measured` is the
+// length of a readable string at operand (or none): its bytes are read
+// without another check.
+const char* string_variable(uintptr_t operand, const std::size_t* measured) {
   uintptr_t held = 0;
   if (operand % alignof(const char*) != 0) return nullptr;
-  if (!hvx_read_own_memory(reinterpret_cast<const void*>(operand), &held, sizeof held))
+  if (measured && *measured + 1 >= sizeof held)
+    std::memcpy(&held, reinterpret_cast<const void*>(operand), sizeof held);
+  else if (!hvx_read_own_memory(reinterpret_cast<const void*>(operand), &held, sizeof held))
     return nullptr;
   if (held == 0 || held >= kUserSpaceEnd) return nullptr;
   return hvx_readable_text(held);
@@ -32,10 +37,15 @@ int32_t hvx_operand_id(intptr_t operand) {
   return static_cast<int32_t>(static_cast<uint32_t>(operand));
 }
 
+// A text of eight bytes or more is measured once and its head read as a
+// possible string variable without a second check.
 const char* hvx_operand_text(uintptr_t operand) {
   if (is_number(operand)) return nullptr;
-  if (const char* text = string_variable(operand)) return text;
-  return hvx_readable_text(operand);
+  auto* text = reinterpret_cast<const char*>(operand);
+  std::size_t length = 0;
+  bool readable = hvx_measure_own_string(text, &length);
+  if (const char* held = string_variable(operand, readable ? &length : nullptr)) return held;
+  return readable ? text : nullptr;
 }
 
 const char* hvx_operand_text_or(intptr_t value, const char* data) {

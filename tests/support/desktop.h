@@ -51,8 +51,8 @@ void button_down(int32_t window, int x, int y);
 void button_up();
 
 // A real press and release of a key, by Win32 virtual-key code (letters,
-// digits, space, Return, Escape, Tab, Back, the arrows, Shift, Control, Alt,
-// F1).
+// digits, space, Return, Escape, Tab, Back, the arrows, Home, End, Shift,
+// Control, Alt, F1).
 void key_tap(int vk);
 void key_down(int vk);
 void key_up(int vk);
@@ -143,5 +143,23 @@ MenuItem menu_item(int32_t window, int32_t id);
 // How many drop-downs the window's bar holds, and whether one can be opened.
 int menu_titles(int32_t window);
 bool menu_title_enabled(int32_t window, int position);
+
+// A part of a control on screen, in client coordinates of its window.
+struct Area {
+  int x = 0, y = 0, width = 0, height = 0;
+  int centre_x() const { return x + width / 2; }
+  int centre_y() const { return y + height / 2; }
+};
+
+// Runs the loop until the list view's cell (row, column) is laid out; the
+// text form has column 0 only.
+bool list_cell(int32_t window, int32_t list, int row, int column, Area* area);
+
+// Runs the loop until the notebook's tab `index` is on screen: its title,
+// or its close button.
+bool notebook_tab(int32_t window, int32_t notebook, int index, bool close_button, Area* area);
+
+// The page (as CreateControl gave it) has the keyboard focus.
+bool page_focused(void* page);
 
 }  // namespace hvxtest::desktop

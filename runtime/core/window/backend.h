@@ -112,8 +112,19 @@ int32_t hvx_backend_show(hvx_window_record* record, int32_t show, int32_t contro
 void hvx_backend_raster_mode(hvx_window_record* record, int32_t mode);
 
 // Per-control colours (0x00RRGGBB); a back end without them does nothing.
-void hvx_backend_control_colour(const hvx_control_record* control, uint32_t foreground,
+void hvx_backend_control_colour(hvx_control_record* control, uint32_t foreground,
                                 uint32_t background);
+
+// Scroll bars: the position and the range. A control of another kind
+// answers 0 and takes no change; the program's changes raise no
+// notification.
+int32_t hvx_backend_scroll_position(const hvx_control_record* control);
+void hvx_backend_set_scroll_position(const hvx_control_record* control, int32_t position);
+void hvx_backend_scroll_range(const hvx_control_record* control, int32_t* minimum,
+                              int32_t* maximum);
+// minimum <= maximum here.
+void hvx_backend_set_scroll_range(const hvx_control_record* control, int32_t minimum,
+                                  int32_t maximum);
 // Enables or disables the control; the result is what the entry point returns.
 int32_t hvx_backend_enable_control(const hvx_control_record* control, int32_t enable);
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "core/window/list_rules.h"
 #include "gtk/commands/gtk_controlcmd.h"
 
-inline constexpr int HVX_LV_COLUMNS = 8;
 inline constexpr char HVX_LV_ROWS[] = "hvx-lv-rows";
 inline constexpr char HVX_LV_TREE[] = "hvx-lv-tree";
 inline constexpr char HVX_LV_PREPARED[] = "hvx-lv-prepared";
@@ -19,21 +19,6 @@ inline constexpr char HVX_LV_NO_HDR[] = "hvx-lv-no-hdr";
 inline constexpr char HVX_LV_CELLDATA[] = "hvx-lv-celldata";
 inline constexpr char HVX_LV_SEL[] = "hvx-lv-sel";
 
-// What a list command asks of either form, by its code.
-enum hvx_lv_command : int32_t {
-  HVX_LV_CLEAR = 0,
-  HVX_LV_DELETE = 2,
-  HVX_LV_INSERT = 3,
-  HVX_LV_ADD_COLUMN = 4,
-  HVX_LV_SET_CELL = 5,
-  HVX_LV_GET_CELL = 6,
-  HVX_LV_COLUMN_WIDTH = 10,
-  HVX_LV_SELECT = 12,
-  HVX_LV_SELECTED = 13,
-  HVX_LV_FIND = 14,
-  HVX_LV_COUNT = 16,
-};
-
 // The tree view a control stands for, or null.
 GtkTreeView* hvx_gtk_find_tree_view(GtkWidget* widget);
 // The text view of a text-form list, or null.
@@ -41,9 +26,6 @@ GtkTextView* hvx_gtk_find_line_list(GtkWidget* widget);
 
 intptr_t hvx_gtk_tree_list_command(GtkTreeView* view, const hvx_gtk_command& c);
 intptr_t hvx_gtk_text_list_command(GtkTextView* view, const hvx_gtk_command& c);
-
-// A text that marks a today row: starting with ">>" or holding ">>> TODAY".
-bool hvx_lv_is_today(const char* text);
 
 // Store helpers: appends empty rows until row index exists; row index.
 void hvx_lv_ensure_rows(GtkListStore* store, int index);

@@ -1,13 +1,11 @@
 // Text-form list commands: the lines of a read-only text view are the items.
 #include <cstring>
 
-#include "core/operand_rules.h"
 #include "gtk/controls/gtk_control.h"
 #include "gtk/commands/gtk_listview.h"
 
 namespace {
 
-constexpr std::size_t kCellBuffer = 255;
 constexpr char kViewName[] = "hvx-lv-text";
 constexpr char kTodayTag[] = "hvx-lv-today";
 constexpr int kTextListPriority = 610;
@@ -93,42 +91,35 @@ intptr_t insert(GtkTextBuffer* buffer, const hvx_gtk_command& c) {
   hvx_gtk_cmd_text text(c);
   int lines = line_count(buffer);
   int line = c.index > 0 ? c.index : 0;
-  if (empty(buffer) && c.index <= 0) {
-    gtk_text_buffer_set_text(buffer, text.c_str(), -1);
-  } else if (c.index >= lines || (lines == 1 && c.index > 0)) {
-    append_line(buffer, text.c_str());
-    line = lines;
-  } else {
-    replace_line(buffer, line, text.c_str());
+  switch (hvx_lv_insert_place(lines, c.index)) {
+    case hvx_lv_line_place::whole: gtk_text_buffer_set_text(buffer, text.c_str(), -1); break;
+    case hvx_lv_line_place::append:
+      append_line(buffer, text.c_str());
+      line = lines;
+      break;
+    case hvx_lv_line_place::replace: replace_line(buffer, line, text.c_str()); break;
   }
   if (hvx_lv_is_today(text.c_str())) mark_today(buffer, line);
   return c.index;
 }
 
-bool other_column(intptr_t value) {
-  auto column = static_cast<uintptr_t>(value);
-  return column != 0 && column <= kHvxLargestNumberOperand;
-}
-
 void set_line(GtkTextBuffer* buffer, const hvx_gtk_command& c) {
-  if (other_column(c.value)) return;
-  const char* given = hvx_operand_text(reinterpret_cast<uintptr_t>(c.data));
-  hvx_gtk_text text(given ? given : hvx_operand_text(static_cast<uintptr_t>(c.value)));
-  if (empty(buffer) && c.index == 0)
-    gtk_text_buffer_set_text(buffer, text.c_str(), -1);
-  else if (c.index >= 0 && c.index < line_count(buffer))
-    replace_line(buffer, c.index, text.c_str());
-  else
-    append_line(buffer, text.c_str());
+  if (hvx_lv_other_column(c.value)) return;
+  hvx_gtk_text text(hvx_lv_cell_text(c.value, c.data));
+  switch (hvx_lv_set_place(line_count(buffer), c.index)) {
+    case hvx_lv_line_place::whole: gtk_text_buffer_set_text(buffer, text.c_str(), -1); break;
+    case hvx_lv_line_place::replace: replace_line(buffer, c.index, text.c_str()); break;
+    case hvx_lv_line_place::append: append_line(buffer, text.c_str()); break;
+  }
 }
 
 void copy_line(GtkTextBuffer* buffer, const hvx_gtk_command& c) {
-  if (other_column(c.value) || c.index < 0 || c.index >= line_count(buffer)) {
-    hvx_gtk_copy_out(c.data, kCellBuffer, "");
+  if (hvx_lv_other_column(c.value) || c.index < 0 || c.index >= line_count(buffer)) {
+    hvx_gtk_copy_out(c.data, HVX_LV_CELL_BUFFER, "");
     return;
   }
   char* line = line_text(buffer, c.index);
-  hvx_gtk_copy_out(c.data, kCellBuffer, line);
+  hvx_gtk_copy_out(c.data, HVX_LV_CELL_BUFFER, line);
   g_free(line);
 }
 

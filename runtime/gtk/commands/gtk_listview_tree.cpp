@@ -4,17 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/operand_rules.h"
 #include "gtk/controls/gtk_control.h"
 #include "gtk/commands/gtk_listview.h"
 #include "gtk/window/gtk_loading_window.h"
 
 namespace {
 
-constexpr std::size_t kCellBuffer = 255;
 constexpr int kPumpEvery = 128;
-// Rows added by one insert at most: a larger jump would only exhaust memory.
-constexpr int kLargestGrowth = 65536;
 constexpr int kNarrowestColumn = 40;
 
 struct list {
@@ -26,17 +22,12 @@ int believed_rows(GtkListStore* store) { return hvx_gtk_data_int(store, HVX_LV_R
 void believe_rows(GtkListStore* store, int rows) { hvx_gtk_set_data_int(store, HVX_LV_ROWS, rows); }
 
 bool within_reach(const list& l, int index) {
-  return index >= 0 && index - believed_rows(l.store) <= kLargestGrowth;
-}
-
-// The column operand: `value` when it is a number, else column 0.
-int column_of(intptr_t value) {
-  return static_cast<uintptr_t>(value) <= kHvxLargestNumberOperand ? static_cast<int>(value) : 0;
+  return hvx_lv_within_reach(index, believed_rows(l.store));
 }
 
 void set_cell(const list& l, int row, int column, const char* text) {
   GtkTreeIter iter;
-  if (column < 0 || column >= HVX_LV_COLUMNS || !hvx_lv_nth_iter(l.store, row, &iter)) return;
+  if (!hvx_lv_is_column(column) || !hvx_lv_nth_iter(l.store, row, &iter)) return;
   gtk_list_store_set(l.store, &iter, column, text, -1);
 }
 
@@ -84,29 +75,28 @@ intptr_t insert(const list& l, const hvx_gtk_command& c) {
 
 void update_cell(const list& l, const hvx_gtk_command& c) {
   if (!within_reach(l, c.index)) return;
-  const char* given = hvx_operand_text(reinterpret_cast<uintptr_t>(c.data));
-  hvx_gtk_text text(given ? given : hvx_operand_text(static_cast<uintptr_t>(c.value)));
+  hvx_gtk_text text(hvx_lv_cell_text(c.value, c.data));
   if (c.index >= believed_rows(l.store)) hvx_lv_ensure_rows(l.store, c.index);
-  set_cell(l, c.index, column_of(c.value), text.c_str());
+  set_cell(l, c.index, hvx_lv_column_of(c.value), text.c_str());
   gtk_widget_queue_draw(GTK_WIDGET(l.view));
 }
 
 void copy_cell(const list& l, const hvx_gtk_command& c) {
-  int column = column_of(c.value);
+  int column = hvx_lv_column_of(c.value);
   GtkTreeIter iter;
-  if (column < 0 || column >= HVX_LV_COLUMNS || c.index < 0 ||
+  if (!hvx_lv_is_column(column) || c.index < 0 ||
       !hvx_lv_nth_iter(l.store, c.index, &iter)) {
-    hvx_gtk_copy_out(c.data, kCellBuffer, "");
+    hvx_gtk_copy_out(c.data, HVX_LV_CELL_BUFFER, "");
     return;
   }
   char* cell = nullptr;
   gtk_tree_model_get(GTK_TREE_MODEL(l.store), &iter, column, &cell, -1);
-  hvx_gtk_copy_out(c.data, kCellBuffer, cell ? cell : "");
+  hvx_gtk_copy_out(c.data, HVX_LV_CELL_BUFFER, cell ? cell : "");
   g_free(cell);
 }
 
 intptr_t add_column(const list& l, const hvx_gtk_command& c) {
-  if (c.index < 0 || c.index >= HVX_LV_COLUMNS) return c.index;
+  if (!hvx_lv_is_column(c.index)) return c.index;
   GtkCellRenderer* renderer = gtk_cell_renderer_text_new();
   g_object_set(renderer, "ypad", 0, "xpad", 2, "height", -1, nullptr);
   hvx_gtk_cmd_text title(c);
@@ -123,7 +113,7 @@ intptr_t add_column(const list& l, const hvx_gtk_command& c) {
 void set_column_width(const list& l, const hvx_gtk_command& c) {
   GtkTreeViewColumn* column = c.index >= 0 ? gtk_tree_view_get_column(l.view, c.index) : nullptr;
   if (!column) return;
-  bool width_given = c.value > 0 && static_cast<uintptr_t>(c.value) <= kHvxLargestNumberOperand;
+  bool width_given = hvx_lv_width_given(c.value);
   int width = static_cast<int>(c.value);
   if (width_given && gtk_tree_view_get_n_columns(l.view) > 1) {
     gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);

@@ -133,7 +133,7 @@ void colour_label_text(GtkWidget* widget, rgb fg) {
 
 }  // namespace
 
-void hvx_backend_control_colour(const hvx_control_record* control, uint32_t foreground,
+void hvx_backend_control_colour(hvx_control_record* control, uint32_t foreground,
                                 uint32_t background) {
   if (!GTK_IS_WIDGET(control->platform)) return;
   GtkWidget* widget = GTK_WIDGET(control->platform);

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int HVX_LIST_COLUMNS = 8;
-
 gpointer id_data(int32_t id) { return GINT_TO_POINTER(id); }
 
 GtkWidget* scrolled_around(GtkWidget* child) {
@@ -38,9 +36,9 @@ GtkWidget* build_rich_edit(const char* text, int32_t style) {
 }
 
 GtkWidget* build_tree_list(int32_t id) {
-  GType types[HVX_LIST_COLUMNS];
+  GType types[HVX_LV_COLUMNS];
   for (GType& type : types) type = G_TYPE_STRING;
-  GtkListStore* store = gtk_list_store_newv(HVX_LIST_COLUMNS, types);
+  GtkListStore* store = gtk_list_store_newv(HVX_LV_COLUMNS, types);
   GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
   g_object_unref(store);
   hvx_gtk_configure_tree_list(GTK_TREE_VIEW(view));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/window/backend.h"
 #include "gtk/controls/gtk_control.h"
 #include "gtk/commands/gtk_listview.h"
 #include "gtk/window/gtk_text.h"
@@ -29,8 +30,8 @@ Type* control_as(int32_t window, int32_t id, GType type) {
                                                             : nullptr;
 }
 
-GtkRange* range_of(int32_t window, int32_t id) {
-  return control_as<GtkRange>(window, id, GTK_TYPE_RANGE);
+GtkRange* range_of(const hvx_control_record* control) {
+  return GTK_IS_RANGE(control->platform) ? GTK_RANGE(control->platform) : nullptr;
 }
 
 bool line_selected(GtkTextView* view, int32_t index) {
@@ -97,32 +98,31 @@ char* SETFOCUS(int32_t window, int32_t id) {
   return static_cast<char*>(std::calloc(1, 1));
 }
 
-int32_t GETSCROLLPOS(int32_t window, int32_t id) {
-  GtkRange* range = range_of(window, id);
+}  // extern "C"
+
+int32_t hvx_backend_scroll_position(const hvx_control_record* control) {
+  GtkRange* range = range_of(control);
   return range ? static_cast<int32_t>(gtk_range_get_value(range)) : 0;
 }
 
-int32_t GETTHUMBPOS(int32_t window, int32_t id) { return GETSCROLLPOS(window, id); }
+void hvx_backend_set_scroll_position(const hvx_control_record* control, int32_t position) {
+  if (GtkRange* range = range_of(control))
+    muted(range, reinterpret_cast<gpointer>(hvx_gtk_scroll_value_changed_cb), control->id,
+          [&] { gtk_range_set_value(range, position); });
+}
 
-void SETSCROLLPOS(int32_t window, int32_t id, int32_t position) {
-  GtkRange* range = range_of(window, id);
+void hvx_backend_scroll_range(const hvx_control_record* control, int32_t* minimum,
+                              int32_t* maximum) {
+  GtkRange* range = range_of(control);
   if (!range) return;
-  muted(range, reinterpret_cast<gpointer>(hvx_gtk_scroll_value_changed_cb), id,
-        [&] { gtk_range_set_value(range, position); });
+  GtkAdjustment* adjustment = gtk_range_get_adjustment(range);
+  *minimum = static_cast<int32_t>(gtk_adjustment_get_lower(adjustment));
+  *maximum = static_cast<int32_t>(gtk_adjustment_get_upper(adjustment));
 }
 
-void SETSCROLLRANGE(int32_t window, int32_t id, int32_t minimum, int32_t maximum) {
-  GtkRange* range = range_of(window, id);
-  if (!range) return;
-  muted(range, reinterpret_cast<gpointer>(hvx_gtk_scroll_value_changed_cb), id,
-        [&] { gtk_range_set_range(range, minimum, std::max(minimum, maximum)); });
+void hvx_backend_set_scroll_range(const hvx_control_record* control, int32_t minimum,
+                                  int32_t maximum) {
+  if (GtkRange* range = range_of(control))
+    muted(range, reinterpret_cast<gpointer>(hvx_gtk_scroll_value_changed_cb), control->id,
+          [&] { gtk_range_set_range(range, minimum, maximum); });
 }
-
-void GETSCROLLRANGE(int32_t window, int32_t id, int32_t* minimum, int32_t* maximum) {
-  GtkRange* range = range_of(window, id);
-  GtkAdjustment* adjustment = range ? gtk_range_get_adjustment(range) : nullptr;
-  if (minimum) *minimum = adjustment ? static_cast<int32_t>(gtk_adjustment_get_lower(adjustment)) : 0;
-  if (maximum) *maximum = adjustment ? static_cast<int32_t>(gtk_adjustment_get_upper(adjustment)) : 0;
-}
-
-}  // extern "C"

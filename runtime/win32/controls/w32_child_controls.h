@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/window/window_table.h"
+
 // True for a native status bar ("msctls_statusbar32", any case).
 bool hvx_w32_is_status_bar(HWND control);
 
@@ -15,3 +17,7 @@ void hvx_w32_redock_status_bars(int32_t window);
 // Invalidates (without erasing) every visible control of the window, so
 // the controls paint over a freshly presented drawing.
 void hvx_w32_invalidate_visible_controls(int32_t window);
+
+// WM_NOTIFY from a child control: list selection and activation reach the
+// window's handler, today rows are drawn, tab switches show their page.
+LRESULT hvx_w32_control_notify(const hvx_window_record* window, NMHDR* header);

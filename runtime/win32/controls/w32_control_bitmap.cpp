@@ -1,7 +1,6 @@
 #include "win32/controls/w32_control_bitmap.h"
 
 #include <cstring>
-#include <new>
 
 #include "win32/controls/w32_controls.h"
 
@@ -36,12 +35,6 @@ void show_in_control(HWND control, HBITMAP bitmap) {
   }
 }
 
-// Made when the control first shows a bitmap.
-hvx_control_backend* state_of(hvx_control_record* control) {
-  if (!control->backend) hvx_set_control_backend(control, new (std::nothrow) hvx_control_backend{});
-  return control->backend;
-}
-
 }  // namespace
 
 bool hvx_w32_names_bitmap(const char* text) {
@@ -51,7 +44,7 @@ bool hvx_w32_names_bitmap(const char* text) {
 
 bool hvx_w32_show_bitmap(hvx_control_record* control, const char* path) {
   if (!loadable_file(path)) return false;
-  hvx_control_backend* state = state_of(control);
+  hvx_control_backend* state = hvx_w32_control_state(control);
   if (!state) return false;
   auto* bitmap = static_cast<HBITMAP>(
       LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));

@@ -1,5 +1,7 @@
 #include "win32/controls/w32_controls.h"
 
+#include <new>
+
 #include <commctrl.h>
 #include "win32/window/w32_system_dlls.h"
 
@@ -40,4 +42,21 @@ void hvx_w32_init_all_controls() {
                                        ICC_COOL_CLASSES | ICC_INTERNET_CLASSES |
                                        ICC_PAGESCROLLER_CLASS | ICC_NATIVEFNTCTL_CLASS |
                                        ICC_STANDARD_CLASSES | ICC_LINK_CLASS);
+}
+
+hvx_control_backend* hvx_w32_control_state(hvx_control_record* control) {
+  if (!control->backend) hvx_set_control_backend(control, new (std::nothrow) hvx_control_backend{});
+  return control->backend;
+}
+
+void hvx_w32_release_control_objects(int32_t window) {
+  for (int index = 0; index < hvx_control_count(); ++index) {
+    hvx_control_record* control = hvx_control_at(index);
+    hvx_control_backend* state = control->window == window ? control->backend : nullptr;
+    if (!state) continue;
+    HGDIOBJ objects[] = {state->bitmap, state->font};
+    for (HGDIOBJ object : objects)
+      if (object) DeleteObject(object);
+    *state = hvx_control_backend{};
+  }
 }

@@ -3,6 +3,9 @@
 #include "core/strings/line_ends.h"
 #include "core/window/backend.h"
 #include "core/window/control_kinds.h"
+#include "core/window/window_table.h"
+#include "win32/commands/w32_listview.h"
+#include "win32/commands/w32_notebook.h"
 #include "win32/controls/w32_controls.h"
 
 #include <commctrl.h>
@@ -24,7 +27,13 @@ struct NativeKind {
   DWORD style;
   bool status_bar = false;
   bool monospace = false;
+  bool common = false;           // a common control: initialised first
+  void (*made)(HWND) = nullptr;  // settings once it exists
 };
+
+// Pages of notebooks: multi-line edits that keep their line breaks.
+constexpr DWORD kPageStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                             ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN;
 
 DWORD static_style(int32_t style) {
   if ((style & 0xF) == kStaticBitmap) return kChildVisible | SS_BITMAP;
@@ -56,6 +65,13 @@ NativeKind kind_for(int32_t type, int32_t style) {
       return {"EDIT", rich_edit_style(style), false, true};
     case HVX_CTL_STATIC:
       return {"STATIC", static_style(style)};
+    case HVX_CTL_LISTVIEW:
+      return {WC_LISTVIEWA, hvx_w32_list_view_style(style), false, false, true,
+              hvx_w32_list_view_made};
+    case HVX_CTL_SCROLLBAR:
+      return {"SCROLLBAR", kChildVisible | SBS_HORZ, false, false, false, hvx_w32_scroll_bar_made};
+    case HVX_CTL_TAB:
+      return {WC_TABCONTROLA, kChildVisible | WS_CLIPSIBLINGS | WS_TABSTOP, false, false, true};
     default:
       return {"STATIC", kChildVisible};
   }
@@ -88,6 +104,7 @@ void* hvx_backend_create_control(hvx_window_record* record, const hvx_control_re
     hvx_w32_init_bar_controls();
     x = y = width = height = 0;  // the bar docks itself
   }
+  if (kind.common) hvx_w32_init_all_controls();
   HWND control = CreateWindowExA(0, kind.window_class, initial_text(kind, r.text).c_str(),
                                  kind.style, x, y, width, height, hvx_w32_hwnd(record),
                                  reinterpret_cast<HMENU>(static_cast<intptr_t>(r.id)),
@@ -95,5 +112,25 @@ void* hvx_backend_create_control(hvx_window_record* record, const hvx_control_re
   if (!control) return nullptr;
   if (kind.status_bar) SendMessageA(control, WM_SIZE, SIZE_RESTORED, 0);
   finish_control(control, kind, record);
+  if (kind.made) kind.made(control);
   return control;
+}
+
+// Detached controls are the pages of notebooks: made hidden in the newest
+// window, they join a notebook with their tab.
+extern "C" void* CreateControl(int32_t type, const char* text, int32_t, int32_t, int32_t, int32_t,
+                               int32_t, int32_t id) {
+  int count = hvx_window_count();
+  hvx_window_record* window = count > 0 ? hvx_window_at(count - 1) : nullptr;
+  if (!window || !hvx_find_live_window(window->handle) ||
+      hvx_control_kind(type) != HVX_CTL_RICHEDIT)
+    return nullptr;
+  HWND page = CreateWindowExA(0, "EDIT", text ? text : "", kPageStyle, 0, 0, 0, 0,
+                              hvx_w32_hwnd(window), nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!page) return nullptr;
+  SendMessageA(page, WM_SETFONT, reinterpret_cast<WPARAM>(hvx_w32_control_font(window)), FALSE);
+  SendMessageA(page, EM_SETLIMITTEXT, 0, 0);  // as long as memory allows
+  hvx_w32_add_page(page);
+  hvx_register_control(window->handle, id, page);
+  return page;
 }

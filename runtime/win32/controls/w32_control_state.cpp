@@ -1,6 +1,7 @@
 #include <halvex/controls.h>
 
 #include "core/window/backend.h"
+#include "win32/commands/w32_listview.h"
 #include "win32/controls/w32_controls.h"
 #include <halvex/dialogs.h>
 #include "win32/window/w32_new_text.h"
@@ -23,6 +24,7 @@ extern "C" {
 int32_t ISSELECTED(int32_t window, int32_t id, int32_t index) {
   HWND control = control_hwnd(window, id);
   if (!control) return 0;
+  if (hvx_w32_is_list_view(control)) return hvx_w32_list_is_selected(control, index);
   return static_cast<int32_t>(SendMessageA(control, LB_GETSEL, static_cast<WPARAM>(index), 0));
 }
 

@@ -9,10 +9,19 @@
 #include "core/window/window_table.h"
 #include "win32/window/w32_window_state.h"
 
-// What a Win32 control keeps beside its native window.
+// What a Win32 control keeps beside its native window. The objects are
+// deleted when replaced and when the control's window goes.
 struct hvx_control_backend {
-  HBITMAP bitmap;  // last loaded into the control; deleted when replaced
+  HBITMAP bitmap;  // last loaded into the control
+  HFONT font;      // the control's own font, or null
 };
+
+// The control's state, made at its first need; null when memory ran out.
+hvx_control_backend* hvx_w32_control_state(hvx_control_record* control);
+
+// Deletes what the controls of a window that goes kept.
+void hvx_w32_release_control_objects(int32_t window);
+
 
 // Whether the window's class name equals `name`, ignoring case.
 bool hvx_w32_has_class(HWND hwnd, const char* name);
@@ -25,3 +34,8 @@ HFONT hvx_w32_control_font(const hvx_window_record* window);
 void hvx_w32_init_bar_controls();
 void hvx_w32_init_all_controls();
 
+
+// Scroll bars: the range of a new bar, and the user's move of one (from
+// WM_HSCROLL), which the window's handler hears.
+void hvx_w32_scroll_bar_made(HWND bar);
+void hvx_w32_scroll_bar_moved(const hvx_window_record* window, HWND bar, int request);

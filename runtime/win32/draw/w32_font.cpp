@@ -1,6 +1,7 @@
 #include "win32/draw/w32_font.h"
 
 #include <halvex/canvas.h>
+#include <halvex/controls.h>
 
 #include "core/window/backend.h"
 #include "win32/window/w32_window_state.h"
@@ -35,10 +36,13 @@ void hvx_w32_set_window_font(const hvx_window_record* record, const char* face, 
   if (font) hvx_w32_replace_font(record, font);
 }
 
-// Control fonts (a non-zero control id) are set by hvx_setfont.
+// Control fonts (a non-zero control id) are hvx_setfont's.
 void hvx_backend_set_font(int32_t window, const char* name, int32_t size, int32_t weight,
                           int32_t flags, int32_t control_id) {
-  if (control_id != 0) return;
+  if (control_id != 0) {
+    hvx_setfont(window, name, size, weight, flags, control_id);
+    return;
+  }
   hvx_window_record* record = hvx_find_live_window(window);
   if (record) hvx_w32_set_window_font(record, name, size, weight, flags);
 }

@@ -4,9 +4,12 @@
 #include "core/window/layer_hooks.h"
 #include "core/program_state.h"
 #include "win32/draw/w32_canvas.h"
+#include "win32/commands/w32_listview.h"
+#include "win32/commands/w32_notebook.h"
 #include "win32/controls/w32_child_controls.h"
 #include "win32/controls/w32_edit_text.h"
 #include "win32/menus/w32_menu_state.h"
+#include "win32/controls/w32_controls.h"
 #include "win32/window/w32_window_state.h"
 
 namespace {
@@ -20,6 +23,8 @@ void on_destroy(hvx_window_record* record) {
   if (auto let_go = hvx_hooks().screen.window_destroyed) let_go(record->handle);
   hvx_w32_canvas_release(record);
   hvx_w32_release_gdi_objects(record);
+  hvx_w32_release_control_objects(record->handle);
+  hvx_w32_forget_lists_of(hvx_w32_hwnd(record));
   hvx_mark_window_destroyed(record);
 }
 
@@ -44,9 +49,10 @@ void on_close(const hvx_window_record* record, HWND window) {
 
 // Controls send a notification code or their own window; menus send neither.
 void on_command(const hvx_window_record* record, WPARAM wparam, LPARAM lparam) {
+  int32_t notify = HIWORD(wparam);
+  if (hvx_w32_page_command(reinterpret_cast<HWND>(lparam), notify)) return;
   // Text views (multi-line edits) tell the program nothing, as on GTK.
   if (lparam != 0 && hvx_w32_is_multiline_edit(reinterpret_cast<HWND>(lparam))) return;
-  int32_t notify = HIWORD(wparam);
   if (notify != 0 || lparam != 0) {
     CONTROLID = LOWORD(wparam);
     NOTIFYCODE = notify;
@@ -94,6 +100,11 @@ LRESULT CALLBACK hvx_w32_window_proc(HWND window, UINT message, WPARAM wparam, L
     case WM_COMMAND:
       on_command(record, wparam, lparam);
       return 0;
+    case WM_HSCROLL:
+      if (lparam) hvx_w32_scroll_bar_moved(record, reinterpret_cast<HWND>(lparam), LOWORD(wparam));
+      return 0;
+    case WM_NOTIFY:
+      return hvx_w32_control_notify(record, reinterpret_cast<NMHDR*>(lparam));
     case WM_TIMER:
       on_timer(record, wparam);
       return 0;

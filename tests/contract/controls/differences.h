@@ -12,8 +12,12 @@ inline constexpr Differs<const char*> kWindows1252TextReadsBack{"caf\xc3\xa9", "
 // A GTK button gives no text back; a Win32 button gives its caption.
 inline constexpr Differs<bool> kButtonTextReadsBack{false, true};
 
-// CreateControl builds a detached widget on GTK; Win32 has no detached
-// controls and answers null.
+// CreateControl builds a detached widget of any kind on GTK; Win32 makes
+// detached controls only as notebook pages (rich edits) and answers null
+// for the rest.
 inline constexpr Differs<bool> kCreateControlMakesAControl{true, false};
+
+// Per-control colours show on GTK; Win32 controls keep the system's.
+inline constexpr Differs<bool> kControlsShowTheirColours{true, false};
 
 }  // namespace hvxtest::contract::controls

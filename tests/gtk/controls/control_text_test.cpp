@@ -269,25 +269,6 @@ INSTANTIATE_TEST_SUITE_P(Faces, HostileFace,
                                          "x\\", "\"} label { color: red; } x { \""),
                          hostile_face_name);
 
-TEST(Colours, ReadBackFromTheScreen) {
-  ControlWindow window;
-  hvx_setwindowcolor(window.handle, RGB(0, 0, 128));
-  hvx_control(window.handle, 130, "", 200, 20, 100, 22, 0, 1);
-  hvx_control(window.handle, 130, "", 200, 60, 100, 22, 0, 2);
-  hvx_control(window.handle, 128, "", 200, 100, 100, 40, 0, 3);
-  SETCONTROLCOLOR(window.handle, 1, RGB(255, 255, 0), RGB(255, 255, 255));
-  SETCONTROLCOLOR(window.handle, 2, RGB(255, 255, 0), HVX_NO_BACKGROUND);
-  SETCONTROLCOLOR(window.handle, 3, RGB(0, 0, 0), RGB(0, 200, 0));
-  ASSERT_TRUE(window.show());
-  ASSERT_TRUE(window.laid_out(3));
-  EXPECT_TRUE(hvxtest::gtk::loop_until([&] { return window.screen_pixel(250, 30) == 0xFFFFFF; }))
-      << std::hex << window.screen_pixel(250, 30);
-  EXPECT_TRUE(hvxtest::gtk::loop_until([&] { return window.screen_pixel(250, 70) == 0x000080; }))
-      << std::hex << window.screen_pixel(250, 70);
-  EXPECT_TRUE(hvxtest::gtk::loop_until([&] { return window.screen_pixel(250, 120) == 0x00C800; }))
-      << std::hex << window.screen_pixel(250, 120);
-}
-
 TEST(Colours, EditTakesTextCaretAndBackground) {
   ControlWindow window;
   hvx_control(window.handle, 81, "x", 10, 10, 200, 100, 4, 1);

@@ -1,5 +1,5 @@
 // Features this back end does not have leave a real control unchanged and
-// answer neutrally.
+// answer neutrally; the colour calls answer with the window handle.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -30,15 +30,11 @@ class NeutralControl : public hvxtest::win32::ControlFixture {
   HWND control_ = nullptr;
 };
 
-TEST_F(NeutralControl, ColourFontAndSizeCallsLeaveTheControlAsItWas) {
+TEST_F(NeutralControl, SizeCallsLeaveTheControlAsItWas) {
   RECT before;
   GetWindowRect(control_, &before);
-  LRESULT font = SendMessageA(control_, WM_GETFONT, 0, 0);
-
-  SETFONT(window_, "Arial", 30, 700, 1, kId);
   EXPECT_EQ(SETCONTROLCOLOR(window_, kId, 0xFF0000, 0x00FF00), window_);
   EXPECT_EQ(SetControlColor(window_, kId, 0xFF0000, 0x00FF00), window_);
-  hvx_setcontrolcolor(window_, kId, 0xFF0000, 0x00FF00);
   setsize(window_, 100, 100, 50, 50, kId);
   setsize(window_, -1, -1, 50, 50, kId);
 
@@ -46,7 +42,6 @@ TEST_F(NeutralControl, ColourFontAndSizeCallsLeaveTheControlAsItWas) {
   GetWindowRect(control_, &after);
   EXPECT_TRUE(EqualRect(&before, &after));
   EXPECT_TRUE(IsWindowVisible(control_));
-  EXPECT_EQ(SendMessageA(control_, WM_GETFONT, 0, 0), font);
 }
 
 TEST_F(NeutralControl, AccessorsAnswerZero) {

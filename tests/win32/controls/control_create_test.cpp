@@ -149,10 +149,11 @@ TEST_F(ControlCreate, WeightBelow600IsNormal) {
   EXPECT_EQ(font.lfHeight, -MulDiv(20, screen_dpi(), 72));
 }
 
-TEST_F(ControlCreate, FontWithAControlIdChangesNothing) {
+// A control's own font is control_font_test's; one for a control that is
+// not there yet is not kept for it, nor made the window's.
+TEST_F(ControlCreate, FontForAControlNotYetMadeChangesNothing) {
   SETFONT(window_, "Arial", 30, 700, 1, kId);
   ASSERT_EQ(hvx_control(window_, 130, "x", 0, 0, 80, 24, 0, kId), kId);
-  SETFONT(window_, "Arial", 30, 700, 1, kId);
   LOGFONTA font = font_of(control(kId));
   LOGFONTA stock{};
   GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
