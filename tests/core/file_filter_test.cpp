@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/window/file_filter.h"
+#include "core/window/dialogs/file_filter.h"
 
 static bool operator==(const hvx_file_filter& a, const hvx_file_filter& b) {
   return a.name == b.name && a.patterns == b.patterns;

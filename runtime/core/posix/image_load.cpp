@@ -1,7 +1,7 @@
 // Images on Linux: numbered only; no file is read.
 #include <halvex/system.h>
 
-#include "core/window/image_table.h"
+#include "core/window/draw/image_table.h"
 
 extern "C" int32_t hvx_loadimage(const char* path) {
   if (!hvx_image_path_usable(path)) return 0;

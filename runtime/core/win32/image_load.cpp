@@ -2,7 +2,7 @@
 #include <halvex/system.h>
 #include <windows.h>
 
-#include "core/window/image_table.h"
+#include "core/window/draw/image_table.h"
 #include "core/files/regular_file.h"
 
 extern "C" int32_t hvx_loadimage(const char* path, intptr_t) {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/window/list_rules.h"
+#include "core/window/commands/list_rules.h"
 #include "gtk/commands/gtk_controlcmd.h"
 
 inline constexpr char HVX_LV_ROWS[] = "hvx-lv-rows";

@@ -5,7 +5,7 @@
 #include <halvex/program.h>
 
 #include "core/window/backend.h"
-#include "core/window/control_kinds.h"
+#include "core/window/controls/control_kinds.h"
 #include "core/program_state.h"
 #include "core/window/window_table.h"
 #include "gtk/controls/gtk_control.h"

@@ -2,7 +2,7 @@
 
 #include <halvex/controls.h>
 
-#include "core/window/control_kinds.h"
+#include "core/window/controls/control_kinds.h"
 #include "gtk/controls/gtk_control.h"
 #include "gtk/draw/gtk_image_file.h"
 #include "gtk/commands/gtk_listview.h"

@@ -6,7 +6,7 @@
 #include <halvex/dialogs.h>
 #include <halvex/system.h>
 
-#include "core/window/file_filter.h"
+#include "core/window/dialogs/file_filter.h"
 #include "gtk/dialogs/gtk_dialog_owner.h"
 #include "gtk/window/gtk_text.h"
 #include "gtk/window/gtk_toolkit.h"

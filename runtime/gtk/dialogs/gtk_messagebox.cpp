@@ -4,7 +4,7 @@
 
 #include <halvex/dialogs.h>
 
-#include "core/window/message_box_owner.h"
+#include "core/window/dialogs/message_box_owner.h"
 #include "gtk/dialogs/gtk_dialog_owner.h"
 #include "gtk/window/gtk_text.h"
 #include "gtk/window/gtk_toolkit.h"

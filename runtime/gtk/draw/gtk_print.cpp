@@ -3,7 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "core/window/backend.h"
-#include "core/window/print_text.h"
+#include "core/window/draw/print_text.h"
 #include "gtk/window/gtk_text.h"
 #include "gtk/window/gtk_toolkit.h"
 

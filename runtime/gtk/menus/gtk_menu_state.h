@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/window/menu_model.h"
+#include "core/window/menus/menu_model.h"
 #include "core/window/window_table.h"
 
 extern "C" {

@@ -2,7 +2,7 @@
 
 #include "core/environment.h"
 #include "core/program_state.h"
-#include "core/window/modal_state.h"
+#include "core/window/dialogs/modal_state.h"
 #include "gtk/window/gtk_text.h"
 #include "gtk/window/gtk_toolkit.h"
 

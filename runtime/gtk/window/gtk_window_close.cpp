@@ -8,7 +8,7 @@
 #include "core/window/layer_hooks.h"
 #include "core/program_state.h"
 #include "gtk/menus/gtk_menu_state.h"
-#include "core/window/modal_state.h"
+#include "core/window/dialogs/modal_state.h"
 #include "gtk/window/gtk_timer.h"
 
 int32_t g_hvx_delete_event_depth = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/operand_rules.h"
-#include "core/window/list_rules.h"
+#include "core/window/commands/list_rules.h"
 #include "win32/commands/w32_listview.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "core/window/list_rules.h"
+#include "core/window/commands/list_rules.h"
 #include "win32/commands/w32_listview.h"
 
 namespace {

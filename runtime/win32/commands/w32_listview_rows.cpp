@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/window/list_rules.h"
+#include "core/window/commands/list_rules.h"
 #include "win32/commands/w32_listview.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Text-form list commands: the rows of a one-column list are its lines.
 #include "core/operand_rules.h"
-#include "core/window/list_rules.h"
+#include "core/window/commands/list_rules.h"
 #include "win32/commands/w32_listview.h"
 
 namespace {

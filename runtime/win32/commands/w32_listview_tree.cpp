@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/operand_rules.h"
-#include "core/window/list_rules.h"
+#include "core/window/commands/list_rules.h"
 #include "win32/commands/w32_listview.h"
 
 namespace {

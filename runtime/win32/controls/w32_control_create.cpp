@@ -2,7 +2,7 @@
 
 #include "core/strings/line_ends.h"
 #include "core/window/backend.h"
-#include "core/window/control_kinds.h"
+#include "core/window/controls/control_kinds.h"
 #include "core/window/window_table.h"
 #include "win32/commands/w32_listview.h"
 #include "win32/commands/w32_notebook.h"

@@ -9,7 +9,7 @@
 #include <halvex/dialogs.h>
 #include <halvex/system.h>
 
-#include "core/window/file_filter.h"
+#include "core/window/dialogs/file_filter.h"
 #include "win32/window/w32_window_state.h"
 
 namespace {

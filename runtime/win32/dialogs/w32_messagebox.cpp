@@ -1,4 +1,4 @@
-#include "core/window/message_box_owner.h"
+#include "core/window/dialogs/message_box_owner.h"
 #include "win32/controls/w32_controls.h"
 
 #include <halvex/dialogs.h>

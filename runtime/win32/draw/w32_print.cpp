@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/window/backend.h"
-#include "core/window/print_text.h"
+#include "core/window/draw/print_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/window/menu_model.h"
+#include "core/window/menus/menu_model.h"
 
 inline HMENU hvx_w32_menu(void* menu) { return static_cast<HMENU>(menu); }
 

@@ -11,7 +11,7 @@
 #include <halvex/program.h>
 #include <halvex/window.h>
 
-#include "core/window/text_view_codes.h"
+#include "core/window/commands/text_view_codes.h"
 #include "support/desktop.h"
 #include "support/handler_log.h"
 #include "support/taken_text.h"

@@ -13,7 +13,7 @@
 #include <halvex/window.h>
 
 #include "contract/menus/differences.h"
-#include "core/window/menu_model.h"
+#include "core/window/menus/menu_model.h"
 #include "support/desktop.h"
 #include "support/menu_picks.h"
 #include "support/taken_text.h"

@@ -9,7 +9,7 @@
 
 #include <halvex.h>
 
-#include "core/window/modal_state.h"
+#include "core/window/dialogs/modal_state.h"
 #include "gtk/window/gtk_window.h"
 #include "support/gtk_session.h"
 #include "support/x11_display.h"

@@ -14,7 +14,7 @@
 
 #include <halvex.h>
 
-#include "core/window/print_text.h"
+#include "core/window/draw/print_text.h"
 #include "support/child_process.h"
 #include "support/gtk_print_dialog.h"
 #include "support/gtk_session.h"

@@ -6,7 +6,7 @@
 
 #include "core/program_state.h"
 #include "gtk/menus/gtk_menu_state.h"
-#include "core/window/modal_state.h"
+#include "core/window/dialogs/modal_state.h"
 #include "gtk/window/gtk_window.h"
 #include "support/gtk_session.h"
 #include "support/x11_display.h"

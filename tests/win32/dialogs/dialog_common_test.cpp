@@ -12,7 +12,7 @@
 #include "support/desktop.h"
 #include "support/wait.h"
 #include "support/win32_session.h"
-#include "core/window/message_box_owner.h"
+#include "core/window/dialogs/message_box_owner.h"
 #include "win32/controls/w32_controls.h"
 #include <halvex/controls.h>
 #include <halvex/dialogs.h>

@@ -12,7 +12,7 @@
 #include "support/win32_input.h"
 #include "support/win32_session.h"
 #include <halvex/dialogs.h>
-#include "core/window/modal_run.h"
+#include "core/window/dialogs/modal_run.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <halvex.h>
 
-#include "core/window/menu_model.h"
+#include "core/window/menus/menu_model.h"
 #include "support/menu_picks.h"
 #include "support/win32_input.h"
 #include "support/win32_program_window.h"

@@ -8,7 +8,7 @@
 
 #include "core/program_state.h"
 #include "core/window/backend.h"
-#include "core/window/menu_model.h"
+#include "core/window/menus/menu_model.h"
 
 namespace {
 

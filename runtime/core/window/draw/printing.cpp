@@ -5,7 +5,7 @@
 #include <halvex/printing.h>
 
 #include "core/window/backend.h"
-#include "core/window/print_text.h"
+#include "core/window/draw/print_text.h"
 
 extern "C" {
 

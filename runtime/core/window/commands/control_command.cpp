@@ -8,8 +8,8 @@
 
 #include "core/operand_rules.h"
 #include "core/window/backend.h"
-#include "core/window/text_view_codes.h"
-#include "core/window/text_view_operands.h"
+#include "core/window/commands/text_view_codes.h"
+#include "core/window/commands/text_view_operands.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/window/control_kinds.h"
+#include "core/window/controls/control_kinds.h"
 
 #include <halvex/controls.h>
 

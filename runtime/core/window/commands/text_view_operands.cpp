@@ -1,4 +1,4 @@
-#include "core/window/text_view_operands.h"
+#include "core/window/commands/text_view_operands.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/window/modal_state.h"
+#include "core/window/dialogs/modal_state.h"
 
 extern "C" {
 int32_t g_hvx_domodal_win = 0;

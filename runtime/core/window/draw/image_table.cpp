@@ -1,4 +1,4 @@
-#include "core/window/image_table.h"
+#include "core/window/draw/image_table.h"
 
 #include <halvex/system.h>
 

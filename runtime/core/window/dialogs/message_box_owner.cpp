@@ -1,4 +1,4 @@
-#include "core/window/message_box_owner.h"
+#include "core/window/dialogs/message_box_owner.h"
 
 #include "core/program_state.h"
 

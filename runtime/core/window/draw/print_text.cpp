@@ -1,4 +1,4 @@
-#include "core/window/print_text.h"
+#include "core/window/draw/print_text.h"
 #include "core/strings/text_scan.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "core/window/modal_run.h"
+#include "core/window/dialogs/modal_run.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/window/file_filter.h"
+#include "core/window/dialogs/file_filter.h"
 
 #include <cstring>
 

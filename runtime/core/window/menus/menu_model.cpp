@@ -1,4 +1,4 @@
-#include "core/window/menu_model.h"
+#include "core/window/menus/menu_model.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "core/window/list_rules.h"
+#include "core/window/commands/list_rules.h"
 
 #include <cstring>
 

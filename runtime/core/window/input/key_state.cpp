@@ -4,7 +4,7 @@
 
 #include "core/window/backend.h"
 #include "core/window/layer_hooks.h"
-#include "core/window/old_key_codes.h"
+#include "core/window/input/old_key_codes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/window/modal_state.h"
+#include "core/window/dialogs/modal_state.h"
 
 // One modal run, alive for the duration of its hvx_domodal call.
 class hvx_modal_run {

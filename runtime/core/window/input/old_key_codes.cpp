@@ -1,4 +1,4 @@
-#include "core/window/old_key_codes.h"
+#include "core/window/input/old_key_codes.h"
 
 int32_t hvx_vk_from_old_code(int32_t code) {
   struct OldKey {

@@ -8,7 +8,7 @@
 #include "core/window/backend.h"
 #include "core/handlers.h"
 #include "core/window/layer_hooks.h"
-#include "core/window/modal_run.h"
+#include "core/window/dialogs/modal_run.h"
 #include "core/window/window_table.h"
 
 namespace {

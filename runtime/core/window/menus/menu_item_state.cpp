@@ -4,7 +4,7 @@
 #include <halvex/menus.h>
 
 #include "core/window/backend.h"
-#include "core/window/menu_model.h"
+#include "core/window/menus/menu_model.h"
 
 extern "C" {
 
