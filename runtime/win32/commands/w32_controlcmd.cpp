@@ -17,8 +17,7 @@ hvx_command_target hvx_backend_command_target(const hvx_control_record* control)
 }
 
 intptr_t hvx_backend_list_view_command(void* list, const hvx_control_command& c) {
-  return hvx_w32_list_command(static_cast<HWND>(list),
-                              hvx_w32_list_operands{c.command, c.index, c.value, c.data});
+  return hvx_w32_list_command(static_cast<HWND>(list), c);
 }
 
 void hvx_backend_limit_text(void* edit, int32_t limit) {

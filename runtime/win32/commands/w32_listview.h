@@ -8,12 +8,7 @@
 
 #include <cstdint>
 
-struct hvx_w32_list_operands {
-  int32_t command;
-  int32_t index;
-  intptr_t value;
-  char* data;
-};
+#include "core/window/backend.h"
 
 bool hvx_w32_is_list_view(HWND control);
 // A list made by hvx_control, of the text form when `lines`.
@@ -29,10 +24,10 @@ bool hvx_w32_is_line_list(HWND list);
 DWORD hvx_w32_list_view_style(int32_t style);
 void hvx_w32_list_view_made(HWND list);
 
-intptr_t hvx_w32_list_command(HWND list, const hvx_w32_list_operands& c);
+intptr_t hvx_w32_list_command(HWND list, const hvx_control_command& c);
 // The commands on cells and columns, each form's own.
-intptr_t hvx_w32_tree_list_command(HWND list, const hvx_w32_list_operands& c);
-intptr_t hvx_w32_text_list_command(HWND list, const hvx_w32_list_operands& c);
+intptr_t hvx_w32_tree_list_command(HWND list, const hvx_control_command& c);
+intptr_t hvx_w32_text_list_command(HWND list, const hvx_control_command& c);
 int32_t hvx_w32_list_is_selected(HWND list, int32_t row);
 
 // Rows and cells, for both forms. Changes made here raise no notification.

@@ -73,7 +73,7 @@ void hvx_w32_list_rows_now(HWND list, int rows) {
 
 // Commands on rows are the same for both forms; cells and columns are each
 // form's own.
-intptr_t hvx_w32_list_command(HWND list, const hvx_w32_list_operands& c) {
+intptr_t hvx_w32_list_command(HWND list, const hvx_control_command& c) {
   switch (c.command) {
     case HVX_LV_CLEAR: hvx_w32_list_clear(list); return 0;
     case HVX_LV_DELETE: hvx_w32_list_delete_row(list, c.index); return 0;

@@ -15,19 +15,19 @@ void place(HWND list, hvx_lv_line_place where, int line, const char* text) {
   }
 }
 
-intptr_t insert(HWND list, const hvx_w32_list_operands& c) {
+intptr_t insert(HWND list, const hvx_control_command& c) {
   place(list, hvx_lv_insert_place(hvx_w32_list_rows(list), c.index), c.index,
         hvx_operand_text_or(c.value, c.data));
   return c.index;
 }
 
-void set_line(HWND list, const hvx_w32_list_operands& c) {
+void set_line(HWND list, const hvx_control_command& c) {
   if (hvx_lv_other_column(c.value)) return;
   place(list, hvx_lv_set_place(hvx_w32_list_rows(list), c.index), c.index,
         hvx_lv_cell_text(c.value, c.data));
 }
 
-void copy_line(HWND list, const hvx_w32_list_operands& c) {
+void copy_line(HWND list, const hvx_control_command& c) {
   char line[HVX_LV_CELL_BUFFER];
   hvx_w32_list_cell(list, hvx_lv_other_column(c.value) ? -1 : c.index, 0, line);
   hvx_lv_copy_cell(c.data, line);
@@ -35,7 +35,7 @@ void copy_line(HWND list, const hvx_w32_list_operands& c) {
 
 }  // namespace
 
-intptr_t hvx_w32_text_list_command(HWND list, const hvx_w32_list_operands& c) {
+intptr_t hvx_w32_text_list_command(HWND list, const hvx_control_command& c) {
   switch (c.command) {
     case HVX_LV_INSERT: return insert(list, c);
     case HVX_LV_ADD_COLUMN: return c.index;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kNarrowestColumn = 40;
 
-intptr_t insert(HWND list, const hvx_w32_list_operands& c) {
+intptr_t insert(HWND list, const hvx_control_command& c) {
   int rows = hvx_w32_list_rows(list);
   if (!hvx_lv_within_reach(c.index, rows)) return -1;
   const char* text = hvx_operand_text_or(c.value, c.data);
@@ -26,13 +26,13 @@ intptr_t insert(HWND list, const hvx_w32_list_operands& c) {
   return c.index;
 }
 
-void update_cell(HWND list, const hvx_w32_list_operands& c) {
+void update_cell(HWND list, const hvx_control_command& c) {
   if (!hvx_lv_within_reach(c.index, hvx_w32_list_rows(list))) return;
   hvx_w32_list_pad_to(list, c.index);
   hvx_w32_list_set_cell(list, c.index, hvx_lv_column_of(c.value), hvx_lv_cell_text(c.value, c.data));
 }
 
-void copy_cell(HWND list, const hvx_w32_list_operands& c) {
+void copy_cell(HWND list, const hvx_control_command& c) {
   char cell[HVX_LV_CELL_BUFFER];
   hvx_w32_list_cell(list, c.index, hvx_lv_column_of(c.value), cell);
   hvx_lv_copy_cell(c.data, cell);
@@ -49,7 +49,7 @@ void share_width(HWND list) {
     SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
 }
 
-intptr_t add_column(HWND list, const hvx_w32_list_operands& c) {
+intptr_t add_column(HWND list, const hvx_control_command& c) {
   if (!hvx_lv_is_column(c.index)) return c.index;
   const char* title = hvx_operand_text_or(c.value, c.data);
   LVCOLUMNA spec{};
@@ -68,7 +68,7 @@ intptr_t add_column(HWND list, const hvx_w32_list_operands& c) {
   return c.index;
 }
 
-void set_column_width(HWND list, const hvx_w32_list_operands& c) {
+void set_column_width(HWND list, const hvx_control_command& c) {
   if (c.index < 0 || c.index >= hvx_w32_list_columns(list)) return;
   int width = hvx_lv_width_given(c.value) ? static_cast<int>(c.value) : LVSCW_AUTOSIZE_USEHEADER;
   SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(c.index), width);
@@ -76,7 +76,7 @@ void set_column_width(HWND list, const hvx_w32_list_operands& c) {
 
 }  // namespace
 
-intptr_t hvx_w32_tree_list_command(HWND list, const hvx_w32_list_operands& c) {
+intptr_t hvx_w32_tree_list_command(HWND list, const hvx_control_command& c) {
   switch (c.command) {
     case HVX_LV_INSERT: return insert(list, c);
     case HVX_LV_ADD_COLUMN: return add_column(list, c);
