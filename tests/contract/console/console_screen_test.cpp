@@ -4,6 +4,7 @@
 #include <halvex.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -90,6 +91,9 @@ HVX_CONSOLE_PROGRAM(last_words) {
   hvx_init(1, argv);
   hvx_openconsole();
   hvx_print_str("done");
+  // Where the end pauses, the test is let in to read first: a reader on the
+  // console at the moment of the end counts as another process on it.
+  if (kPausesAtExitAloneOnItsConsole.mine()) std::getchar();
   return 0;
 }
 
@@ -101,6 +105,9 @@ TEST(ConsoleScreen, AtTheEndTheLastOutputStaysReadable) {
   ASSERT_TRUE(run.started());
   if (kPausesAtExitAloneOnItsConsole.mine()) {
     EXPECT_TRUE(run.shows(1, 1, "done"));
+    run.type("k");
+    // Off the console while the program decides whether it is alone there.
+    hvxtest::pump_for(1000, [] {});
     EXPECT_TRUE(run.shows(2, 1, "Press any key to close...")) << run.text_at(2, 1, 30);
     EXPECT_TRUE(run.running());
     // Input typed before the prompt is discarded: keep pressing.
