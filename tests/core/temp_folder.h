@@ -16,11 +16,15 @@ namespace hvxtest {
 
 class TempFolder {
  public:
+  // Process ids are reused (quickly, under Wine), so a folder left by an
+  // earlier process may carry this name: only a folder made here is taken.
   TempFolder() {
     static int serial = 0;
-    const auto name = "halvex-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
-    path_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::create_directories(path_);
+    const auto base = std::filesystem::temp_directory_path();
+    std::error_code error;
+    do {
+      path_ = base / ("halvex-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
+    } while (!std::filesystem::create_directory(path_, error) && !error);
   }
   ~TempFolder() {
     std::error_code ignored;

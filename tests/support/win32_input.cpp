@@ -26,6 +26,13 @@ INPUT pointer_move(HWND window, int x, int y) {
                      absolute(point.y, GetSystemMetrics(SM_CYSCREEN)));
 }
 
+// Returns once the window's thread is back in its message loop: a message
+// sent from another thread is taken in only there.
+void wait_for_message_loop(HWND window) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &ignored);
+}
+
 }  // namespace
 
 void move_pointer(HWND window, int x, int y) {
@@ -33,13 +40,15 @@ void move_pointer(HWND window, int x, int y) {
   SendInput(1, &move, sizeof(INPUT));
 }
 
+// As a user clicks: the pointer arrives, the program has taken in the move
+// (under Wine a press that follows a move at once, while the program is still
+// busy, can reach a window other than the one under the pointer), then the
+// button goes down and up.
 void click(HWND window, int x, int y) {
-  INPUT inputs[] = {
-      pointer_move(window, x, y),
-      mouse_input(MOUSEEVENTF_LEFTDOWN),
-      mouse_input(MOUSEEVENTF_LEFTUP),
-  };
-  SendInput(sizeof inputs / sizeof inputs[0], inputs, sizeof(INPUT));
+  move_pointer(window, x, y);
+  wait_for_message_loop(window);
+  INPUT press[] = {mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP)};
+  SendInput(sizeof press / sizeof press[0], press, sizeof(INPUT));
 }
 
 void click_centre(HWND control) {
