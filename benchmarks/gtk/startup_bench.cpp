@@ -1,10 +1,14 @@
 // Start-up as a user meets it: from starting the arcade program to its first
-// frame on the screen, against a minimal GTK program drawing one rectangle.
-// Both are started as processes; the frame is seen when the ship's colour
-// shows at the ship's place in the program's window, read back from the X
-// server.
+// frame on the screen, against GTK programs started the same way. The arcade
+// draws its first frame on the first tick of its 40 ms timer, so the baseline
+// doing the same work (BM_Startup_TimerFrame) opens a window of its size and
+// draws the same frame on a 40 ms GLib timer; BM_Startup_OneRectangle, a
+// minimal program drawing one rectangle at once, is the floor of a GTK
+// start-up. The frame is seen when the ship's colour shows at the ship's
+// place in the program's window, read back from the X server.
 // Run: DISPLAY=:93 build/<dir>/benchmarks/startup_bench   (needs an X server)
-// Compare BM_Startup_Arcade with BM_Startup_OneRectangle.
+// Compare BM_Startup_Arcade with BM_Startup_TimerFrame and
+// BM_Startup_OneRectangle.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -122,6 +126,9 @@ BENCHMARK(BM_Startup_Arcade)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_Startup_OneRectangle(benchmark::State& state) { run(state, HVX_ONE_RECTANGLE_PATH); }
 BENCHMARK(BM_Startup_OneRectangle)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_Startup_TimerFrame(benchmark::State& state) { run(state, HVX_TIMER_FRAME_PATH); }
+BENCHMARK(BM_Startup_TimerFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

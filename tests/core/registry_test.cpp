@@ -4,6 +4,7 @@
 #include <halvex/program.h>
 
 #include "core/program_state.h"
+#include "core/window/control_table.h"
 #include "core/window/window_table.h"
 
 namespace {
@@ -61,6 +62,28 @@ TEST(ControlTable, FirstRegistrationWinsAndAFullTableStoresNothing) {
   for (int i = 2; i < 1024; ++i) hvx_register_control(3, i, &dummy[0]);
   EXPECT_EQ(hvx_register_control(4, 1, &dummy[0]), nullptr);
   EXPECT_EQ(CONTROLEXISTS(4, 1), 0);
+}
+
+// A widget resolves to the first record that holds it now: replacing or
+// forgetting a record's widget hands the widget on to a later record.
+TEST(ControlTable, WidgetLookupFollowsTheRecordsThatHoldIt) {
+  hvx_register_control(1, 1, &dummy[2]);
+  hvx_register_control(1, 2, &dummy[2]);
+  hvx_control_record* first = hvx_find_control(1, 1);
+  hvx_control_record* second = hvx_find_control(1, 2);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(hvx_find_control_by_platform(&dummy[2]), first);
+  hvx_set_control_platform(first, nullptr);
+  EXPECT_EQ(hvx_find_control_by_platform(&dummy[2]), second);
+  hvx_set_control_platform(first, &dummy[2]);
+  EXPECT_EQ(hvx_find_control_by_platform(&dummy[2]), first);
+  hvx_set_control_platform(second, &dummy[3]);
+  hvx_set_control_platform(first, &dummy[3]);
+  EXPECT_EQ(hvx_find_control_by_platform(&dummy[2]), nullptr);
+  EXPECT_EQ(hvx_find_control_by_platform(&dummy[3]), first);
+  EXPECT_EQ(hvx_find_control_by_platform(nullptr), nullptr);
+  EXPECT_EQ(hvx_find_control(2, 1), nullptr);
+  EXPECT_EQ(hvx_find_control(1, -1), nullptr) << "ids do not wrap into other windows";
 }
 
 TEST(HandleTable, SameObjectSameIndexAndBoundsGiveNull) {

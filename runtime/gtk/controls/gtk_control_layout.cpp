@@ -222,6 +222,11 @@ bool hvx_gtk_pack_status_bar(GtkWidget* toplevel, GtkWidget* bar) {
   return true;
 }
 
+void hvx_gtk_restack_pending(GtkWidget* toplevel) {
+  GtkWidget* area = hvx_gtk_content_area(toplevel);
+  if (area && GTK_IS_FIXED(area)) restack_if_pending(area, nullptr);
+}
+
 void hvx_gtk_place_control(GtkWidget* toplevel, GtkWidget* widget, const hvx_gtk_placement& p) {
   GtkWidget* area = hvx_gtk_find_content_area(toplevel);
   if (!area) {

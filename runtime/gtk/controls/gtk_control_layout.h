@@ -19,3 +19,9 @@ void hvx_gtk_place_control(GtkWidget* toplevel, GtkWidget* widget,
 // Packs a status bar at the bottom of the window's box; false when the
 // window has no box for it.
 bool hvx_gtk_pack_status_bar(GtkWidget* toplevel, GtkWidget* bar);
+
+// Restacks the window's fixed content area now if controls were added since
+// its last restack. Before the first map this is far cheaper than at
+// realisation: children put back into an unrealised fixed are not realised
+// one by one.
+void hvx_gtk_restack_pending(GtkWidget* toplevel);

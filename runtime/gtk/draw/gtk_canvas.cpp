@@ -90,6 +90,15 @@ void repaint_done(GtkWidget* area) {
   g_object_set_qdata(G_OBJECT(area), hvx_gtk_quark<kRepaintQueued>(), nullptr);
 }
 
+// A window already on screen lays out a newly shown area only at its next
+// frame; the drawing that revealed the area would meanwhile make the canvas
+// at the default size and lose what falls outside it.
+void lay_out_now(GtkWidget* area) {
+  GtkWidget* toplevel = gtk_widget_get_toplevel(area);
+  if (GTK_IS_WINDOW(toplevel) && gtk_widget_get_mapped(toplevel))
+    gtk_container_check_resize(GTK_CONTAINER(toplevel));
+}
+
 void replay_fallback(cairo_t* cr, GtkWidget* toplevel) {
   uint32_t background = hvx_gtk_background(toplevel);
   if (background != 0) {
@@ -152,6 +161,7 @@ void hvx_gtk_canvas_reveal(GtkWidget* area) {
     gtk_widget_set_no_show_all(area, FALSE);
     gtk_widget_show(area);
     gtk_widget_grab_focus(area);
+    lay_out_now(area);
   }
   queue_repaint(area);
 }

@@ -113,6 +113,8 @@ void hvx_gtk_replay_draw_commands(cairo_t* cr, GtkWidget* toplevel, GPtrArray* c
 
 void hvx_gtk_add_draw_command(GtkWidget* toplevel, hvx_draw_command* command) {
   GtkWidget* area = hvx_gtk_draw_area(toplevel);
+  // Revealed first, so that the canvas is made at the area's laid-out size.
+  hvx_gtk_canvas_reveal(area);
   if (cairo_surface_t* canvas = hvx_gtk_canvas_ensure(toplevel, area)) {
     cairo_t* cr = cairo_create(canvas);
     hvx_gtk_rasterise(cr, toplevel, *command);
@@ -122,5 +124,4 @@ void hvx_gtk_add_draw_command(GtkWidget* toplevel, hvx_draw_command* command) {
   } else {
     hvx_gtk_canvas_defer(toplevel, command);
   }
-  hvx_gtk_canvas_reveal(area);
 }

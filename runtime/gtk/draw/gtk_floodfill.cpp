@@ -146,6 +146,8 @@ void hvx_backend_flood_fill(hvx_window_record* record, int32_t x, int32_t y, hvx
   GtkWidget* toplevel = hvx_gtk_record_toplevel(record);
   if (!toplevel) return;
   GtkWidget* area = hvx_gtk_draw_area(toplevel);
+  // Revealed first, so that the canvas is made at the area's laid-out size.
+  hvx_gtk_canvas_reveal(area);
   cairo_surface_t* canvas = hvx_gtk_canvas_ensure(toplevel, area);
   if (!canvas) return;
   hvx_canvas_pixels pixels(canvas);
@@ -153,5 +155,4 @@ void hvx_backend_flood_fill(hvx_window_record* record, int32_t x, int32_t y, hvx
     hvx_flood_fill(pixels, x, y, hvx_resolve_colour(colour));
     cairo_surface_mark_dirty(canvas);
   }
-  hvx_gtk_canvas_reveal(area);
 }

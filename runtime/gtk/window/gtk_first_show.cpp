@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "core/window/window_table.h"
+#include "gtk/controls/gtk_control_layout.h"
 #include "gtk/draw/gtk_canvas.h"
 #include "gtk/window/gtk_client_size.h"
 #include "gtk/window/gtk_map_children.h"
@@ -56,6 +57,7 @@ void first_show(const hvx_window_record* record, GtkWidget* toplevel) {
   GtkWindow* window = GTK_WINDOW(toplevel);
   hide_draw_area(toplevel);
   gtk_window_set_position(window, GTK_WIN_POS_NONE);
+  hvx_gtk_restack_pending(toplevel);
   hvx_gtk_show_children(toplevel);
   hvx_gtk_apply_client_size(toplevel);
   place(window);

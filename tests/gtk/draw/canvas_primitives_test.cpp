@@ -163,4 +163,30 @@ TEST(CanvasReveal, DrawingBeforeLayoutSurvivesTheResize) {
   EXPECT_TRUE(window.screen_matches_canvas(470, 670));
 }
 
+// The first drawing on a window already on the screen reveals its area at
+// the window's size: nothing it draws is cut to the size used before layout,
+// and the first repaint shows all of it.
+TEST(CanvasReveal, FirstDrawingAfterTheShowUsesTheFullSize) {
+  CanvasWindow window(480, 680, handler);
+  ASSERT_TRUE(window.show());
+  ASSERT_FALSE(gtk_widget_get_visible(window.area()));
+  hvx_rect(window.handle, 210, 580, 36, 14, kNone, RGB(200, 210, 240));
+  EXPECT_EQ(GETPIXEL(window.handle, 228, 587), 0xC8D2F0u);
+  hvx_rect(window.handle, 450, 10, 20, 20, kNone, RGB(255, 0, 0));
+  EXPECT_EQ(GETPIXEL(window.handle, 460, 20), kRed);
+  ASSERT_TRUE(window.area_ready());
+  EXPECT_TRUE(window.screen_matches_canvas(228, 587));
+  EXPECT_TRUE(window.screen_matches_canvas(460, 20));
+}
+
+// A flood fill as the first drawing fills the whole laid-out area.
+TEST(CanvasReveal, FirstFloodFillAfterTheShowFillsTheFullSize) {
+  CanvasWindow window(480, 680, handler);
+  ASSERT_TRUE(window.show());
+  FLOODFILL(window.handle, 5, 5, RGB(0, 0, 255));
+  EXPECT_EQ(GETPIXEL(window.handle, 470, 670), kBlue);
+  ASSERT_TRUE(window.area_ready());
+  EXPECT_TRUE(window.screen_matches_canvas(470, 670));
+}
+
 }  // namespace
