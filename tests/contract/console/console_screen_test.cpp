@@ -64,6 +64,27 @@ TEST(ConsoleScreen, PrintShowsOnAClearedScreenAndTypedKeysReachInput) {
   EXPECT_EQ(run.exit_code(), 0);
 }
 
+// Two answers typed in one go, each ended by Enter and nothing after it:
+// the program's exit code says what its INPUTs returned.
+HVX_CONSOLE_PROGRAM(two_answers) {
+  hvx_openconsole();
+  hvx_print_str("Answers? ");
+  const std::string first = typed_line();
+  const std::string second = typed_line();
+  hvx_print("[%s][%s]", first.c_str(), second.c_str());
+  hvx_print_newline();
+  return first == "one" && second == "two" ? 0 : 3;
+}
+
+TEST(ConsoleScreen, EnterEndsEachInputWithNoFurtherKey) {
+  ConsoleRun run(two_answers);
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.shows(1, 1, "Answers? "));
+  run.type("one\ntwo\n");
+  EXPECT_TRUE(run.shows(1, 10, "[one][two]")) << run.text_at(1, 1, 30);
+  EXPECT_EQ(run.exit_code(), 0) << "the last INPUT waited for a key after Enter";
+}
+
 HVX_CONSOLE_PROGRAM(overprinter) {
   hvx_openconsole();
   hvx_print_str("abcdef\r");
