@@ -21,6 +21,12 @@ bool hvx_print_put_cp437(const char* text, std::size_t length);
 // line the call left unfinished.
 void hvx_print_end(bool unfinished_line);
 
+// INPUT's line when the back end reads the console's keys itself rather
+// than the standard input stream: as fgets would leave it, with Enter
+// ending it as a line feed. False when standard input is not read so; the
+// stream is read then.
+bool hvx_console_read_typed_line(char* line, std::size_t size);
+
 // hvx_openconsole and hvx_closeconsole: the platform's console session.
 void hvx_console_platform_open();
 void hvx_console_platform_close();

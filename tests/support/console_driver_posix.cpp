@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -189,7 +190,12 @@ ConsoleRun::~ConsoleRun() = default;
 
 bool ConsoleRun::started() const { return impl_->child.pid() > 0 || impl_->status != -1; }
 
-void ConsoleRun::type(std::string_view keys) { impl_->child.type(keys); }
+// "\n" is the Enter key, which a terminal sends as a carriage return.
+void ConsoleRun::type(std::string_view keys) {
+  std::string bytes(keys);
+  std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+  impl_->child.type(bytes);
+}
 
 std::string ConsoleRun::text_at(int row, int column, int length) {
   impl_->read_screen(0);

@@ -32,19 +32,18 @@ std::string utf8(const std::wstring& text) {
   return bytes;
 }
 
-// One key press and release for a character. "\n" is Ctrl+Enter, a line
-// feed: with line input off, Enter alone gives a carriage return, which the
-// standard input stream holds back until the next key.
+// One key press and release for a character; "\n" is the Enter key, which
+// a console gives as a carriage return.
 void press(HANDLE in, wchar_t character) {
+  const bool enter = character == L'\n';
   INPUT_RECORD records[2] = {};
   for (int i = 0; i < 2; ++i) {
     KEY_EVENT_RECORD& key = records[i].Event.KeyEvent;
     records[i].EventType = KEY_EVENT;
     key.bKeyDown = i == 0;
     key.wRepeatCount = 1;
-    key.wVirtualKeyCode = character == L'\n' ? VK_RETURN : LOBYTE(VkKeyScanW(character));
-    key.uChar.UnicodeChar = character;
-    if (character == L'\n') key.dwControlKeyState = LEFT_CTRL_PRESSED;
+    key.wVirtualKeyCode = enter ? VK_RETURN : LOBYTE(VkKeyScanW(character));
+    key.uChar.UnicodeChar = enter ? L'\r' : character;
   }
   DWORD written = 0;
   WriteConsoleInputW(in, records, 2, &written);

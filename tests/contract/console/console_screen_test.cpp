@@ -27,6 +27,19 @@ std::string typed_line() {
   return line;
 }
 
+// The screen stays until the test has read it and lets the program go.
+int end_once_read() {
+  typed_line();
+  hvx_closeconsole();
+  return 0;
+}
+
+// Lets a program waiting in end_once_read go; it ends normally.
+void let_go(ConsoleRun& run) {
+  run.type("q\n");
+  EXPECT_EQ(run.exit_code(), 0);
+}
+
 HVX_CONSOLE_PROGRAM(greeter) {
   hvx_print_str("left behind");
   hvx_print_newline();
@@ -42,10 +55,7 @@ HVX_CONSOLE_PROGRAM(greeter) {
   hvx_print_newline();
   hvx_print("Hello, %s!", name.c_str());
   hvx_print_newline();
-  // The screen stays until the test has read it.
-  typed_line();
-  hvx_closeconsole();
-  return 0;
+  return end_once_read();
 }
 
 TEST(ConsoleScreen, PrintShowsOnAClearedScreenAndTypedKeysReachInput) {
@@ -60,8 +70,27 @@ TEST(ConsoleScreen, PrintShowsOnAClearedScreenAndTypedKeysReachInput) {
   run.type("Ann\n");
   ASSERT_TRUE(run.shows(5, 1, "Hello, Ann!")) << run.text_at(5, 1, 20);
   EXPECT_EQ(run.text_at(4, 1, 12), "Name?       ") << "typed keys are not echoed";
-  run.type("q\n");
-  EXPECT_EQ(run.exit_code(), 0);
+  let_go(run);
+}
+
+// Two answers typed in one go, each ended by Enter and nothing after it.
+HVX_CONSOLE_PROGRAM(two_answers) {
+  hvx_openconsole();
+  hvx_print_str("Answers? ");
+  const std::string first = typed_line();
+  const std::string second = typed_line();
+  hvx_print("[%s][%s]", first.c_str(), second.c_str());
+  hvx_print_newline();
+  return end_once_read();
+}
+
+TEST(ConsoleScreen, EnterEndsEachInputWithNoFurtherKey) {
+  ConsoleRun run(two_answers);
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.shows(1, 1, "Answers? "));
+  run.type("one\ntwo\n");
+  EXPECT_TRUE(run.shows(1, 10, "[one][two]")) << run.text_at(1, 1, 30);
+  let_go(run);
 }
 
 HVX_CONSOLE_PROGRAM(overprinter) {
@@ -71,9 +100,7 @@ HVX_CONSOLE_PROGRAM(overprinter) {
   hvx_print_newline();
   hvx_print_str("ready");
   hvx_print_newline();
-  typed_line();
-  hvx_closeconsole();
-  return 0;
+  return end_once_read();
 }
 
 TEST(ConsoleScreen, AnItemOverAnEarlierLine) {
@@ -81,8 +108,7 @@ TEST(ConsoleScreen, AnItemOverAnEarlierLine) {
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(run.shows(2, 1, "ready"));
   EXPECT_EQ(run.text_at(1, 1, 6), kUnfinishedItemErasesRestOfLine.mine() ? "xy    " : "xycdef");
-  run.type("q\n");
-  EXPECT_EQ(run.exit_code(), 0);
+  let_go(run);
 }
 
 HVX_CONSOLE_PROGRAM(last_words) {
