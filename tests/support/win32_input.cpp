@@ -18,37 +18,32 @@ LONG absolute(int pixel, int extent) {
   return static_cast<LONG>((pixel * 65535LL + extent / 2) / (extent > 1 ? extent - 1 : 1));
 }
 
-INPUT pointer_move(HWND window, int x, int y) {
+// A pointer event at client coordinates of `window`, with `flags` besides.
+INPUT pointer_at(HWND window, int x, int y, DWORD flags = 0) {
   POINT point{x, y};
   ClientToScreen(window, &point);
-  return mouse_input(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+  return mouse_input(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
                      absolute(point.x, GetSystemMetrics(SM_CXSCREEN)),
                      absolute(point.y, GetSystemMetrics(SM_CYSCREEN)));
-}
-
-// Returns once the window's thread is back in its message loop: a message
-// sent from another thread is taken in only there.
-void wait_for_message_loop(HWND window) {
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &ignored);
 }
 
 }  // namespace
 
 void move_pointer(HWND window, int x, int y) {
-  INPUT move = pointer_move(window, x, y);
+  INPUT move = pointer_at(window, x, y);
   SendInput(1, &move, sizeof(INPUT));
 }
 
-// As a user clicks: the pointer arrives, the program has taken in the move
-// (under Wine a press that follows a move at once, while the program is still
-// busy, can reach a window other than the one under the pointer), then the
-// button goes down and up.
+// The press and release carry the position too: under Wine a button event
+// without one lands where the system last saw the pointer, which can still be
+// the previous click's place while the display catches up with the move.
 void click(HWND window, int x, int y) {
-  move_pointer(window, x, y);
-  wait_for_message_loop(window);
-  INPUT press[] = {mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP)};
-  SendInput(sizeof press / sizeof press[0], press, sizeof(INPUT));
+  INPUT inputs[] = {
+      pointer_at(window, x, y),
+      pointer_at(window, x, y, MOUSEEVENTF_LEFTDOWN),
+      pointer_at(window, x, y, MOUSEEVENTF_LEFTUP),
+  };
+  SendInput(sizeof inputs / sizeof inputs[0], inputs, sizeof(INPUT));
 }
 
 void click_centre(HWND control) {

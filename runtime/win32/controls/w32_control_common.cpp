@@ -54,7 +54,7 @@ void hvx_w32_release_control_objects(int32_t window) {
     hvx_control_record* control = hvx_control_at(index);
     hvx_control_backend* state = control->window == window ? control->backend : nullptr;
     if (!state) continue;
-    HGDIOBJ objects[] = {state->bitmap, state->font};
+    HGDIOBJ objects[] = {state->bitmap, state->font, state->brush};
     for (HGDIOBJ object : objects)
       if (object) DeleteObject(object);
     *state = hvx_control_backend{};

@@ -14,6 +14,11 @@
 struct hvx_control_backend {
   HBITMAP bitmap;  // last loaded into the control
   HFONT font;      // the control's own font, or null
+  HBRUSH brush;    // its background when coloured, or null
+  COLORREF foreground;
+  COLORREF background;
+  bool coloured;
+  bool transparent;  // coloured text on the window's own background
 };
 
 // The control's state, made at its first need; null when memory ran out.
@@ -22,6 +27,13 @@ hvx_control_backend* hvx_w32_control_state(hvx_control_record* control);
 // Deletes what the controls of a window that goes kept.
 void hvx_w32_release_control_objects(int32_t window);
 
+// WM_CTLCOLOR*: the colours of a coloured control set on dc and its brush;
+// null for a control that keeps the system's.
+HBRUSH hvx_w32_control_colours(const hvx_window_record* window, HDC dc, HWND control);
+
+// A push button given colours paints itself in them from then on; other
+// controls are left as they are.
+void hvx_w32_colour_push_button(HWND control);
 
 // Whether the window's class name equals `name`, ignoring case.
 bool hvx_w32_has_class(HWND hwnd, const char* name);

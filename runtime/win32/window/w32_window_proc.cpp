@@ -69,6 +69,13 @@ void on_timer(const hvx_window_record* record, WPARAM timer_id) {
   deliver(record, HVX_MSG_TIMER);
 }
 
+// A coloured control answers with its own colours, the others with the
+// system's (null: the system's default answer).
+LRESULT colour_child(const hvx_window_record* record, WPARAM hdc, LPARAM control) {
+  return reinterpret_cast<LRESULT>(hvx_w32_control_colours(
+      record, reinterpret_cast<HDC>(hdc), reinterpret_cast<HWND>(control)));
+}
+
 LRESULT colour_control(WPARAM hdc, int background_index, int text_index) {
   HDC target = reinterpret_cast<HDC>(hdc);
   SetBkColor(target, GetSysColor(background_index));
@@ -110,7 +117,12 @@ LRESULT CALLBACK hvx_w32_window_proc(HWND window, UINT message, WPARAM wparam, L
       return 0;
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
+      if (LRESULT own = colour_child(record, wparam, lparam)) return own;
       return colour_control(wparam, COLOR_WINDOW, COLOR_WINDOWTEXT);
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      if (LRESULT own = colour_child(record, wparam, lparam)) return own;
+      break;
     case WM_CTLCOLORDLG:
       return colour_control(wparam, COLOR_3DFACE, COLOR_BTNTEXT);
     default:

@@ -1,8 +1,8 @@
-// Per-control colours read back from the screen where they show (a
-// coloured static, one with the window's own background under coloured
-// text, a coloured button), and the scroll bar's accessors on either back
-// end: positions and ranges the program sets raise no notification, and
-// controls that are not there or not scroll bars answer 0.
+// Per-control colours read back from the screen, and the scroll bar's
+// accessors, on either back end: a coloured static, one with the window's
+// own background under coloured text, a coloured button; positions and
+// ranges the program sets raise no notification, and controls that are
+// not there or not scroll bars answer 0.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,7 +12,6 @@
 #include <halvex/program.h>
 #include <halvex/window.h>
 
-#include "contract/controls/differences.h"
 #include "support/desktop.h"
 #include "support/handler_log.h"
 
@@ -21,7 +20,6 @@ namespace {
 namespace desktop = hvxtest::desktop;
 using hvxtest::handler_calls;
 using hvxtest::recording_handler;
-using hvxtest::contract::controls::kControlsShowTheirColours;
 
 constexpr int32_t kBar = 9;
 
@@ -38,7 +36,6 @@ class Controls : public testing::Test {
 };
 
 TEST_F(Controls, ColoursReadBackFromTheScreen) {
-  if (!kControlsShowTheirColours.mine()) GTEST_SKIP() << "controls keep the system's colours";
   hvx_setwindowcolor(window_, RGB(0, 0, 128));
   hvx_control(window_, 130, "", 200, 20, 100, 22, 0, 1);
   hvx_control(window_, 130, "", 200, 60, 100, 22, 0, 2);

@@ -17,7 +17,4 @@ inline constexpr Differs<bool> kButtonTextReadsBack{false, true};
 // for the rest.
 inline constexpr Differs<bool> kCreateControlMakesAControl{true, false};
 
-// Per-control colours show on GTK; Win32 controls keep the system's.
-inline constexpr Differs<bool> kControlsShowTheirColours{true, false};
-
 }  // namespace hvxtest::contract::controls

@@ -1,7 +1,10 @@
-// Native parts of per-control fonts and scroll bars: the font a control is
-// sent, and the scroll bar the window procedure moves for the user.
+// Native parts of per-control fonts, colours and scroll bars: the font a
+// control is sent, its native colours as a list view keeps them, and the
+// scroll bar the window procedure moves for the user.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <string>
 
@@ -77,6 +80,14 @@ TEST_F(NativeControls, ANewFontReplacesTheOldAndOthersKeepTheirs) {
   EXPECT_NE(SendMessageA(control(kId), WM_GETFONT, 0, 0), first);
   EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(first)), 0u) << "the old font is deleted";
   EXPECT_EQ(SendMessageA(control(kId + 1), WM_GETFONT, 0, 0), untouched);
+}
+
+TEST_F(NativeControls, AListViewTakesItsColoursAsItsOwn) {
+  ASSERT_EQ(hvx_control(window_, 11, "", 10, 10, 200, 100, 0, kId), kId);
+  SETCONTROLCOLOR(window_, kId, 0xFF0000, 0x0000FF);  // red on blue, as 0x00RRGGBB
+  EXPECT_EQ(SendMessageA(control(kId), LVM_GETTEXTCOLOR, 0, 0), static_cast<LRESULT>(RGB(255, 0, 0)));
+  EXPECT_EQ(SendMessageA(control(kId), LVM_GETTEXTBKCOLOR, 0, 0),
+            static_cast<LRESULT>(RGB(0, 0, 255)));
 }
 
 TEST_F(NativeControls, TheUsersClickOnTheArrowMovesTheBarAndIsHeard) {
