@@ -382,21 +382,17 @@ void ConnectBufferModified(void* buffer, void* page);
 /// @example page
 void DisconnectBufferModified(void* page);
 /// Shows (flag non-zero) or hides the notebook's tabs.
-/// @differs Windows: does nothing.
 /// @example book, 1
 void hvx_notebook_set_show_tabs(void* notebook, int32_t flag);
 /// Shows (flag non-zero) or hides the notebook's border.
-/// @differs Windows: does nothing.
 /// @example book, 0
 void hvx_notebook_set_show_border(void* notebook, int32_t flag);
 /// Lets the tabs scroll (flag non-zero) when they do not fit.
-/// @differs Windows: does nothing.
 /// @example book, 1
 void hvx_notebook_set_scrollable(void* notebook, int32_t flag);
 /* 0 left, 1 right, 2 top, 3 bottom; other values change nothing. */
 /// Puts the tabs at an edge of the notebook.
 /// @param position 0 left, 1 right, 2 top, 3 bottom
-/// @differs Windows: does nothing.
 /// @example book, 2
 void hvx_notebook_set_tab_pos(void* notebook, int32_t position);
 /// Accepted for diagnostics; has no visible effect.

@@ -1,0 +1,123 @@
+// The widths of a tree-form list's columns, laid out as the other back end
+// lays out its tree view: each column asks for the width the program gave
+// it, or else for what its title and cells need (at least 40 pixels), and
+// what is left of the list's width is shared equally by the expanding
+// columns (or goes to the last column when none expands). Filling a list
+// makes every column expand again, once after it is made or cleared.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <array>
+
+#include "core/window/commands/list_rules.h"
+#include "win32/commands/w32_listview.h"
+
+namespace {
+
+constexpr int kNarrowestColumn = 40;
+// The header's margins around a title.
+constexpr int kTitleMargins = 12;
+
+// The width of a column's title as its header shows it.
+int title_width(HWND list, int column) {
+  char title[HVX_LV_CELL_BUFFER] = "";
+  LVCOLUMNA spec{};
+  spec.mask = LVCF_TEXT;
+  spec.pszText = title;
+  spec.cchTextMax = static_cast<int>(sizeof title);
+  SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&spec));
+  return static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(title))) +
+         kTitleMargins;
+}
+
+// What the cells and the title need; a column only ever grows.
+int natural_width(HWND list, int column, hvx_w32_column_sizing& sizing) {
+  SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), LVSCW_AUTOSIZE);
+  int cells = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+  sizing.natural = std::max({sizing.natural, cells, title_width(list, column)});
+  return sizing.natural;
+}
+
+int request_of(HWND list, int column, hvx_w32_column_sizing& sizing) {
+  int wanted = sizing.given > 0 ? sizing.given : natural_width(list, column, sizing);
+  return std::max(wanted, sizing.narrowest);
+}
+
+void lay_out(HWND list, hvx_w32_list_sizing& sizes) {
+  std::array<int, HVX_LV_COLUMNS> widths{};
+  int requested = 0, expanding = 0, last = -1;
+  for (int column = 0; column < HVX_LV_COLUMNS; ++column) {
+    hvx_w32_column_sizing& sizing = sizes.columns[static_cast<std::size_t>(column)];
+    if (!sizing.shown) continue;
+    widths[static_cast<std::size_t>(column)] = request_of(list, column, sizing);
+    requested += widths[static_cast<std::size_t>(column)];
+    expanding += sizing.expand ? 1 : 0;
+    last = column;
+  }
+  if (last < 0) return;
+  RECT area{};
+  GetClientRect(list, &area);
+  int extra = std::max(0, static_cast<int>(area.right) - requested);
+  int share = expanding > 0 ? extra / expanding : 0;
+  for (int column = 0; column <= last; ++column) {
+    const hvx_w32_column_sizing& sizing = sizes.columns[static_cast<std::size_t>(column)];
+    if (!sizing.shown) continue;
+    int& width = widths[static_cast<std::size_t>(column)];
+    // The last expanding column takes what the shares leave over.
+    if (sizing.expand) {
+      int given = --expanding == 0 ? extra : share;
+      width += given;
+      extra -= given;
+    } else if (expanding == 0 && column == last) {
+      width += extra;
+    }
+    SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
+  }
+}
+
+int shown_columns(const hvx_w32_list_sizing& sizes) {
+  return static_cast<int>(std::count_if(sizes.columns.begin(), sizes.columns.end(),
+                                        [](const hvx_w32_column_sizing& c) { return c.shown; }));
+}
+
+}  // namespace
+
+void hvx_w32_list_column_shown(HWND list, int column) {
+  hvx_w32_list_sizing* sizes = hvx_w32_list_sizing_of(list);
+  if (!sizes || !hvx_lv_is_column(column)) return;
+  sizes->columns[static_cast<std::size_t>(column)] =
+      hvx_w32_column_sizing{0, kNarrowestColumn, 0, true, true};
+  hvx_w32_list_hold(list);
+}
+
+void hvx_w32_list_set_column_width(HWND list, int column, intptr_t value) {
+  hvx_w32_list_sizing* sizes = hvx_w32_list_sizing_of(list);
+  if (!sizes || !hvx_lv_is_column(column) || !sizes->columns[static_cast<std::size_t>(column)].shown)
+    return;
+  hvx_w32_column_sizing& sizing = sizes->columns[static_cast<std::size_t>(column)];
+  bool given = hvx_lv_width_given(value);
+  if (given && shown_columns(*sizes) > 1) {
+    sizing.given = static_cast<int>(value);
+    sizing.expand = false;
+  } else {
+    sizing.expand = true;
+    if (given) sizing.narrowest = static_cast<int>(value);
+  }
+  hvx_w32_list_hold(list);
+}
+
+void hvx_w32_list_columns_unprepared(HWND list) {
+  if (hvx_w32_list_sizing* sizes = hvx_w32_list_sizing_of(list)) sizes->prepared = false;
+}
+
+void hvx_w32_list_lay_out_columns(HWND list) {
+  hvx_w32_list_sizing* sizes = hvx_w32_list_sizing_of(list);
+  if (!sizes || hvx_w32_is_line_list(list)) return;
+  if (!sizes->prepared && hvx_w32_list_rows(list) > 0) {
+    for (hvx_w32_column_sizing& sizing : sizes->columns) sizing.expand = true;
+    sizes->prepared = true;
+  }
+  lay_out(list, *sizes);
+}
