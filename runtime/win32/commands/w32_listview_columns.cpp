@@ -17,8 +17,13 @@
 namespace {
 
 constexpr int kNarrowestColumn = 40;
-// The header's margins around a title.
-constexpr int kTitleMargins = 12;
+// The margins around a title in the header, and around a cell's text.
+constexpr int kTextMargins = 12;
+
+int text_width(HWND list, const char* text) {
+  return static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text))) +
+         kTextMargins;
+}
 
 // The width of a column's title as its header shows it.
 int title_width(HWND list, int column) {
@@ -28,15 +33,27 @@ int title_width(HWND list, int column) {
   spec.pszText = title;
   spec.cchTextMax = static_cast<int>(sizeof title);
   SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&spec));
-  return static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(title))) +
-         kTitleMargins;
+  return text_width(list, title);
 }
 
-// What the cells and the title need; a column only ever grows.
+// What the cells on show need: measuring every row of a long list would
+// cost more than filling it.
+int cells_width(HWND list, int column) {
+  int first = static_cast<int>(SendMessageA(list, LVM_GETTOPINDEX, 0, 0));
+  int end = std::min(hvx_w32_list_rows(list),
+                     first + static_cast<int>(SendMessageA(list, LVM_GETCOUNTPERPAGE, 0, 0)) + 1);
+  int widest = 0;
+  char cell[HVX_LV_CELL_BUFFER];
+  for (int row = std::max(first, 0); row < end; ++row) {
+    hvx_w32_list_cell(list, row, column, cell);
+    widest = std::max(widest, text_width(list, cell));
+  }
+  return widest;
+}
+
+// What the title and cells need; a column only ever grows.
 int natural_width(HWND list, int column, hvx_w32_column_sizing& sizing) {
-  SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), LVSCW_AUTOSIZE);
-  int cells = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
-  sizing.natural = std::max({sizing.natural, cells, title_width(list, column)});
+  sizing.natural = std::max({sizing.natural, cells_width(list, column), title_width(list, column)});
   return sizing.natural;
 }
 
