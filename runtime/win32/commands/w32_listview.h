@@ -70,9 +70,10 @@ struct hvx_w32_list_sizing {
 };
 // The sizing of a known list, or null.
 hvx_w32_list_sizing* hvx_w32_list_sizing_of(HWND list);
-// Column changes of the program; they show once the burst of changes ends.
-void hvx_w32_list_column_shown(HWND list, int column);
-void hvx_w32_list_set_column_width(HWND list, int column, intptr_t value);
+// Commands 4 and 10 of the tree form: a column added, a column's width.
+// They show once the burst of changes ends.
+intptr_t hvx_w32_tree_list_add_column(HWND list, const hvx_control_command& c);
+void hvx_w32_tree_list_column_width(HWND list, const hvx_control_command& c);
 void hvx_w32_list_columns_unprepared(HWND list);
 // Sets the native widths of a tree-form list's columns.
 void hvx_w32_list_lay_out_columns(HWND list);

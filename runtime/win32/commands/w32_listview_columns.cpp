@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/operand_rules.h"
 #include "core/window/commands/list_rules.h"
 #include "win32/commands/w32_listview.h"
 
@@ -94,14 +95,7 @@ void lay_out(HWND list, hvx_w32_list_sizing& sizes) {
   }
 }
 
-int shown_columns(const hvx_w32_list_sizing& sizes) {
-  return static_cast<int>(std::count_if(sizes.columns.begin(), sizes.columns.end(),
-                                        [](const hvx_w32_column_sizing& c) { return c.shown; }));
-}
-
-}  // namespace
-
-void hvx_w32_list_column_shown(HWND list, int column) {
+void show_column(HWND list, int column) {
   hvx_w32_list_sizing* sizes = hvx_w32_list_sizing_of(list);
   if (!sizes || !hvx_lv_is_column(column)) return;
   sizes->columns[static_cast<std::size_t>(column)] =
@@ -109,18 +103,47 @@ void hvx_w32_list_column_shown(HWND list, int column) {
   hvx_w32_list_hold(list);
 }
 
-void hvx_w32_list_set_column_width(HWND list, int column, intptr_t value) {
+int shown_columns(const hvx_w32_list_sizing& sizes) {
+  return static_cast<int>(std::count_if(sizes.columns.begin(), sizes.columns.end(),
+                                        [](const hvx_w32_column_sizing& c) { return c.shown; }));
+}
+
+}  // namespace
+
+intptr_t hvx_w32_tree_list_add_column(HWND list, const hvx_control_command& c) {
+  if (!hvx_lv_is_column(c.index)) return c.index;
+  const char* title = hvx_operand_text_or(c.value, c.data);
+  LVCOLUMNA spec{};
+  spec.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+  spec.pszText = const_cast<char*>(title);
+  spec.iSubItem = c.index;
+  spec.cx = kNarrowestColumn;  // until the columns are laid out
+  // A column a cell already brought in gets its title; a new one comes last.
+  int columns = hvx_w32_list_columns(list);
+  int position = std::min(c.index, columns);
+  if (c.index < columns)
+    SendMessageA(list, LVM_SETCOLUMNA, static_cast<WPARAM>(c.index), reinterpret_cast<LPARAM>(&spec));
+  else if (SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(columns),
+                        reinterpret_cast<LPARAM>(&spec)) >= 0)
+    hvx_w32_list_column_added(list);
+  else
+    return c.index;
+  show_column(list, position);
+  return c.index;
+}
+
+void hvx_w32_tree_list_column_width(HWND list, const hvx_control_command& c) {
   hvx_w32_list_sizing* sizes = hvx_w32_list_sizing_of(list);
-  if (!sizes || !hvx_lv_is_column(column) || !sizes->columns[static_cast<std::size_t>(column)].shown)
+  if (!sizes || !hvx_lv_is_column(c.index) || !sizes->columns[static_cast<std::size_t>(c.index)].shown)
     return;
-  hvx_w32_column_sizing& sizing = sizes->columns[static_cast<std::size_t>(column)];
-  bool given = hvx_lv_width_given(value);
+  hvx_w32_column_sizing& sizing = sizes->columns[static_cast<std::size_t>(c.index)];
+  bool given = hvx_lv_width_given(c.value);
   if (given && shown_columns(*sizes) > 1) {
-    sizing.given = static_cast<int>(value);
+    sizing.given = static_cast<int>(c.value);
     sizing.expand = false;
   } else {
     sizing.expand = true;
-    if (given) sizing.narrowest = static_cast<int>(value);
+    if (given) sizing.narrowest = static_cast<int>(c.value);
   }
   hvx_w32_list_hold(list);
 }
