@@ -155,9 +155,9 @@ void hvx_w32_notebook_relook(HWND notebook) {
 }
 
 RECT hvx_w32_notebook_page_area(HWND notebook) {
-  // Without a border the page covers the frame too.
   RECT shown = below_tabs(notebook);
   RECT area = shown;
+  // With a border the page keeps inside the frame; without, it covers it.
   if (!look_of(notebook).border_hidden) {
     GetClientRect(notebook, &area);
     SendMessageA(notebook, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
