@@ -204,10 +204,11 @@ int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char
    are the contract; nothing is written past them and texts are cut on
    UTF-8 character boundaries. Windows: status bars, rich and multi-line
    edits (offsets and lines of the text with "\n" line ends, texts in the
-   system code page) and command 9; no list views. */
+   system code page), command 9 and the list-view commands (both forms,
+   texts in the system code page). */
 /// One call for many control operations, chosen by `command` and the kind of the control:
 /// - status bars: 0 sets `index` panes from `value`, an int32 array of right edges (-1: to the end); 1 sets pane `index`'s text; 2 re-docks the bar.
-/// - list views: 0 clears; 2 deletes item `index`; 3 inserts or sets item `index`'s first column (result `index`); 4 adds column `index` titled by the text (result `index`); 5 sets the cell of column `value` (0..7) to `data`; 6 copies a cell into `data` (255 bytes); 10 sets column `index`'s width to `value` pixels; 12 selects item `index`; 13 gives the selected item (-1: none); 14 finds the item equal to the text (-1: none); 16 counts the items. An item ">>..." or containing ">>> TODAY" is highlighted.
+/// - list views: 0 clears; 2 deletes item `index`; 3 inserts or sets item `index`'s first column (result `index`); 4 adds column `index` titled by the text (result `index`); 5 sets the cell of column `value` (0..7) to `data`; 6 copies a cell into `data` (255 bytes); 10 sets column `index`'s width to `value` pixels (at least 40; 0 lets it grow again; the columns that grow share what is left of the list's width); 12 selects item `index`; 13 gives the selected item (-1: none); 14 finds the item equal to the text (-1: none); 16 counts the items. An item ">>..." or containing ">>> TODAY" is highlighted.
 /// - text views (rich and multi-line edits, text pages): 1 deletes the selection; 11 copies line `index` into `data` (size `value`, 0: 255, negative: nothing written); 12 counts the lines; 15 selects offsets `index` to `value`; 20 gives the line of offset `index`; 187 the offset of line `index`.
 /// - single-line edits: 9 limits the text to `index` characters (0 or negative: no limit).
 /// @param id the control: 1..65535 or negative, 0 for -1, else the address of an int32 id (rules above)
@@ -217,7 +218,7 @@ int32_t hvx_controlex_win32(int32_t window, const char* window_class, const char
 /// @param data text operand, or the buffer that receives a text
 /// @return Per command (above); 0 otherwise.
 /// @bad Unknown control, a command the kind lacks or an item outside the list: nothing, 0 (or -1 where noted).
-/// @differs Windows: status bar commands 0-2 (text from `data` first, then `value`; at most 32 panes), the text-view commands on rich and multi-line edits (texts in the system code page) and command 9; no list views.
+/// @differs Windows: status bar commands 0-2 (text from `data` first, then `value`; at most 32 panes), the text-view commands on rich and multi-line edits (texts in the system code page), command 9 and the list-view commands (texts in the system code page).
 /// @example CONTROLCMD(win, 20, 4, 0, (intptr_t)"Name", NULL);
 /// CONTROLCMD(win, 20, 3, 0, (intptr_t)"Ada", NULL);
 /// CONTROLCMD(win, 20, 5, 0, 1, "1815");
@@ -326,11 +327,11 @@ intptr_t hvx_gtk_sendmessage(intptr_t target, int32_t message, intptr_t wparam, 
 /// @page notebooks
 /* Notebooks of text pages, by widget handle (GetControlWidget); null and
    wrong-typed widgets are ignored. Pages of notebook 200 answer to their
-   identifiers as control ids. Windows: neutral answers. */
+   identifiers as control ids. Windows: the same over a native tab control,
+   whose pages are multi-line edits. */
 typedef void (*hvx_page_tab_callback)(void* button, void* user_data);
 /// Gives a notebook page an identifier; in the notebook of control id 200 that identifier reaches the page like a control id.
 /// @param identifier the page's identifier
-/// @differs Windows: does nothing.
 /// @example page, 301
 void hvx_gtk_set_pgident(void* page, int32_t identifier);
 /* Gives a page its tab (title and an "X" button calling callback); a page
@@ -338,35 +339,29 @@ void hvx_gtk_set_pgident(void* page, int32_t identifier);
 /// Gives a page its tab: the title and an "X" button calling `callback(button, user_data)`; a page not yet in a container joins the notebook as its last page.
 /// @param callback called when the "X" is clicked, or null
 /// @param user_data handed to the callback
-/// @differs Windows: does nothing.
 /// @example book, page, "notes.txt", on_close_tab, NULL
 void hvx_gtk_notebook_set_page_tab(void* notebook, void* page, const char* title,
                                    hvx_page_tab_callback callback, void* user_data);
 /// Makes page `index` current and puts the keyboard focus in its text.
 /// @bad An index outside the pages: nothing.
-/// @differs Windows: does nothing.
 /// @example book, 0
 void hvx_notebook_focus_page(void* notebook, int32_t index);
 /* The page text, cut at 63999 bytes, in a buffer the next call overwrites. */
 /// The whole text of a page, cut at 63999 bytes, in a buffer the next call overwrites.
 /// @return The text; "" for a page without text.
-/// @differs Windows: "".
 /// @example const char* text = GetTextFromNotebookPage(page);
 const char* GetTextFromNotebookPage(void* page);
 /// Replaces a page's text without marking it modified, and focuses it.
 /// @param text the new text; null empties the page
 /// @param length any positive value loads the whole NUL-terminated text; 0 or less empties the page
 /// @return 0.
-/// @differs Windows: does nothing, 0.
 /// @example page, text, (int32_t)strlen(text)
 int32_t LoadTextIntoPageWidget(void* page, const char* text, int32_t length);
 /// Whether the page's text was modified since it was loaded or marked clean.
 /// @return 1 when modified, else 0.
-/// @differs Windows: 0.
 /// @example int32_t changed = IsPageDirty(page);
 int32_t IsPageDirty(void* page);
 /// Marks a page modified (flag non-zero) or clean.
-/// @differs Windows: does nothing.
 /// @example page, 0
 void SetPageDirty(void* page, int32_t flag);
 /* Watches a text buffer (or the text view of a widget) for the page's
@@ -374,29 +369,23 @@ void SetPageDirty(void* page, int32_t flag);
 /// Starts watching a text buffer: any change outside a load marks the page modified.
 /// @param buffer a GtkTextBuffer, or a widget holding a text view
 /// @bad Null buffer or page: nothing.
-/// @differs Windows: does nothing.
 /// @example buffer, page
 void ConnectBufferModified(void* buffer, void* page);
 /// Stops the watch `ConnectBufferModified` started.
-/// @differs Windows: does nothing.
 /// @example page
 void DisconnectBufferModified(void* page);
 /// Shows (flag non-zero) or hides the notebook's tabs.
-/// @differs Windows: does nothing.
 /// @example book, 1
 void hvx_notebook_set_show_tabs(void* notebook, int32_t flag);
 /// Shows (flag non-zero) or hides the notebook's border.
-/// @differs Windows: does nothing.
 /// @example book, 0
 void hvx_notebook_set_show_border(void* notebook, int32_t flag);
 /// Lets the tabs scroll (flag non-zero) when they do not fit.
-/// @differs Windows: does nothing.
 /// @example book, 1
 void hvx_notebook_set_scrollable(void* notebook, int32_t flag);
 /* 0 left, 1 right, 2 top, 3 bottom; other values change nothing. */
 /// Puts the tabs at an edge of the notebook.
 /// @param position 0 left, 1 right, 2 top, 3 bottom
-/// @differs Windows: does nothing.
 /// @example book, 2
 void hvx_notebook_set_tab_pos(void* notebook, int32_t position);
 /// Accepted for diagnostics; has no visible effect.

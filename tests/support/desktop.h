@@ -157,7 +157,17 @@ bool list_cell(int32_t window, int32_t list, int row, int column, Area* area);
 
 // Runs the loop until the notebook's tab `index` is on screen: its title,
 // or its close button.
-bool notebook_tab(int32_t window, int32_t notebook, int index, bool close_button, Area* area);
+bool notebook_tab(int32_t window, int32_t notebook, int index, bool close_button, Area* area,
+                  int timeout_ms = 5000);
+
+// Runs the loop until the notebook and its current page are on screen: the
+// part of the window the notebook takes, and the part its page takes.
+bool notebook_page(int32_t window, int32_t notebook, Area* whole, Area* page);
+
+// The width of a tree-form list's column as the toolkit lays it out, or -1
+// when there is no such column; and the width its columns share.
+int list_column_width(int32_t window, int32_t list, int column);
+int list_room(int32_t window, int32_t list);
 
 // The page (as CreateControl gave it) has the keyboard focus.
 bool page_focused(void* page);

@@ -119,6 +119,11 @@ bool text_line(int32_t window, GtkTextView* view, int row, Area* area) {
   return area_of(window, GTK_WIDGET(view), where, area);
 }
 
+// The whole of a widget, in its own coordinates.
+GdkRectangle allocated(GtkWidget* widget) {
+  return GdkRectangle{0, 0, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget)};
+}
+
 GtkWidget* tab_part(GtkWidget* tab, bool close_button) {
   if (!GTK_IS_CONTAINER(tab)) return nullptr;
   GList* children = gtk_container_get_children(GTK_CONTAINER(tab));
@@ -142,7 +147,8 @@ bool list_cell(int32_t window, int32_t list, int row, int column, Area* area) {
   });
 }
 
-bool notebook_tab(int32_t window, int32_t notebook, int index, bool close_button, Area* area) {
+bool notebook_tab(int32_t window, int32_t notebook, int index, bool close_button, Area* area,
+                  int timeout_ms) {
   auto* book = static_cast<GtkWidget*>(GetControlWidget(window, notebook));
   if (!GTK_IS_NOTEBOOK(book)) return false;
   return loop_until([&] {
@@ -151,7 +157,32 @@ bool notebook_tab(int32_t window, int32_t notebook, int index, bool close_button
     if (!part || !gtk_widget_get_mapped(part)) return false;
     GdkRectangle whole{0, 0, gtk_widget_get_allocated_width(part), gtk_widget_get_allocated_height(part)};
     return area_of(window, part, whole, area);
+  }, timeout_ms);
+}
+
+bool notebook_page(int32_t window, int32_t notebook, Area* whole, Area* page) {
+  auto* book = static_cast<GtkWidget*>(GetControlWidget(window, notebook));
+  if (!GTK_IS_NOTEBOOK(book)) return false;
+  return loop_until([&] {
+    int current = gtk_notebook_get_current_page(GTK_NOTEBOOK(book));
+    GtkWidget* shown = current >= 0 ? gtk_notebook_get_nth_page(GTK_NOTEBOOK(book), current) : nullptr;
+    if (!shown || !gtk_widget_get_mapped(shown) || !gtk_widget_get_mapped(book)) return false;
+    return area_of(window, book, allocated(book), whole) &&
+           area_of(window, shown, allocated(shown), page);
   });
+}
+
+int list_column_width(int32_t window, int32_t list, int column) {
+  auto* widget = static_cast<GtkWidget*>(GetControlWidget(window, list));
+  gpointer tree = widget ? g_object_get_data(G_OBJECT(widget), "hvx-tree-view") : nullptr;
+  GtkTreeViewColumn* shown = GTK_IS_TREE_VIEW(tree) ? gtk_tree_view_get_column(GTK_TREE_VIEW(tree), column) : nullptr;
+  return shown ? gtk_tree_view_column_get_width(shown) : -1;
+}
+
+int list_room(int32_t window, int32_t list) {
+  auto* widget = static_cast<GtkWidget*>(GetControlWidget(window, list));
+  gpointer tree = widget ? g_object_get_data(G_OBJECT(widget), "hvx-tree-view") : nullptr;
+  return GTK_IS_WIDGET(tree) ? gtk_widget_get_allocated_width(GTK_WIDGET(tree)) : -1;
 }
 
 bool page_focused(void* page) {

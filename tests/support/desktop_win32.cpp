@@ -57,6 +57,37 @@ bool area_of(HWND control, RECT part, Area* area) {
   return true;
 }
 
+// The page of a notebook's tab, kept as the tab's own data.
+HWND page_of(HWND book, int index) {
+  TCITEMA item{};
+  item.mask = TCIF_PARAM;
+  if (!SendMessageA(book, TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)))
+    return nullptr;
+  return reinterpret_cast<HWND>(item.lParam);
+}
+
+// Whether any of a part of a control is inside its window region (a control
+// without one shows all of itself).
+bool in_region(HWND control, RECT part) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  bool inside = GetWindowRgn(control, region) == ERROR || RectInRegion(region, &part);
+  DeleteObject(region);
+  return inside;
+}
+
+// A tab's title, beside its close button: a left tab's title reads upwards
+// and ends at the top, a right tab's ends at the bottom.
+RECT title_of(HWND book, RECT tab) {
+  LONG style = GetWindowLongA(book, GWL_STYLE);
+  if (!(style & TCS_VERTICAL))
+    tab.right -= kCloseRoom;
+  else if (style & TCS_RIGHT)
+    tab.bottom -= kCloseRoom;
+  else
+    tab.top += kCloseRoom;
+  return tab;
+}
+
 bool visible_area(HWND control, Area* area) {
   RECT whole{};
   return control && IsWindowVisible(control) && GetClientRect(control, &whole) &&
@@ -80,25 +111,56 @@ bool list_cell(int32_t window, int32_t list, int row, int column, Area* area) {
   });
 }
 
-bool notebook_tab(int32_t window, int32_t notebook, int index, bool close_button, Area* area) {
+bool notebook_tab(int32_t window, int32_t notebook, int index, bool close_button, Area* area,
+                  int timeout_ms) {
   auto* book = static_cast<HWND>(GetControlWidget(window, notebook));
   if (!book) return false;
   return loop_until([&] {
-    TCITEMA item{};
-    item.mask = TCIF_PARAM;
-    if (!SendMessageA(book, TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)))
-      return false;
+    HWND page = page_of(book, index);
+    if (!page) return false;
     if (close_button) {
-      hvx_w32_page* page = hvx_w32_find_page(reinterpret_cast<HWND>(item.lParam));
-      return page && visible_area(page->close, area);
+      hvx_w32_page* known = hvx_w32_find_page(page);
+      return known && visible_area(known->close, area);
     }
     RECT tab{};
     if (!IsWindowVisible(book) ||
-        !SendMessageA(book, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab)))
+        !SendMessageA(book, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab)) ||
+        !in_region(book, tab))
       return false;
-    tab.right -= kCloseRoom;  // the title, beside its close button
-    return area_of(book, tab, area);
+    return area_of(book, title_of(book, tab), area);
+  }, timeout_ms);
+}
+
+bool notebook_page(int32_t window, int32_t notebook, Area* whole, Area* page) {
+  auto* book = static_cast<HWND>(GetControlWidget(window, notebook));
+  if (!book) return false;
+  return loop_until([&] {
+    HWND shown = page_of(book, static_cast<int>(SendMessageA(book, TCM_GETCURSEL, 0, 0)));
+    RECT place{};
+    if (!IsWindowVisible(book) || !GetClientRect(book, &place)) return false;
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    // The region is in window coordinates: the control has no frame of its own.
+    if (GetWindowRgn(book, region) != ERROR) GetRgnBox(region, &place);
+    DeleteObject(region);
+    RECT laid{};
+    if (!shown || !IsWindowVisible(shown) || !GetWindowRect(shown, &laid)) return false;
+    MapWindowPoints(nullptr, GetParent(shown), reinterpret_cast<POINT*>(&laid), 2);
+    *page = Area{laid.left, laid.top, laid.right - laid.left, laid.bottom - laid.top};
+    return area_of(book, place, whole);
   });
+}
+
+int list_column_width(int32_t window, int32_t list, int column) {
+  auto* control = static_cast<HWND>(GetControlWidget(window, list));
+  auto* header = control ? reinterpret_cast<HWND>(SendMessageA(control, LVM_GETHEADER, 0, 0)) : nullptr;
+  if (!header || column < 0 || column >= SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) return -1;
+  return static_cast<int>(SendMessageA(control, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+}
+
+int list_room(int32_t window, int32_t list) {
+  auto* control = static_cast<HWND>(GetControlWidget(window, list));
+  RECT client{};
+  return control && GetClientRect(control, &client) ? static_cast<int>(client.right) : -1;
 }
 
 bool page_focused(void* page) { return page && GetFocus() == static_cast<HWND>(page); }

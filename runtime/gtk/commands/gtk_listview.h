@@ -26,6 +26,9 @@ GtkTextView* hvx_gtk_find_line_list(GtkWidget* widget);
 
 intptr_t hvx_gtk_tree_list_command(GtkTreeView* view, const hvx_gtk_command& c);
 intptr_t hvx_gtk_text_list_command(GtkTextView* view, const hvx_gtk_command& c);
+// Commands 4 and 10 of the tree form: a column added, a column's width.
+intptr_t hvx_gtk_tree_list_add_column(GtkTreeView* view, const hvx_gtk_command& c);
+void hvx_gtk_tree_list_column_width(GtkTreeView* view, const hvx_gtk_command& c);
 
 // Store helpers: appends empty rows until row index exists; row index.
 void hvx_lv_ensure_rows(GtkListStore* store, int index);

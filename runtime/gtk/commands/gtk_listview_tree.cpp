@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kPumpEvery = 128;
-constexpr int kNarrowestColumn = 40;
 
 struct list {
   GtkTreeView* view;
@@ -93,37 +92,6 @@ void copy_cell(const list& l, const hvx_gtk_command& c) {
   gtk_tree_model_get(GTK_TREE_MODEL(l.store), &iter, column, &cell, -1);
   hvx_gtk_copy_out(c.data, HVX_LV_CELL_BUFFER, cell ? cell : "");
   g_free(cell);
-}
-
-intptr_t add_column(const list& l, const hvx_gtk_command& c) {
-  if (!hvx_lv_is_column(c.index)) return c.index;
-  GtkCellRenderer* renderer = gtk_cell_renderer_text_new();
-  g_object_set(renderer, "ypad", 0, "xpad", 2, "height", -1, nullptr);
-  hvx_gtk_cmd_text title(c);
-  GtkTreeViewColumn* column =
-      gtk_tree_view_column_new_with_attributes(title.c_str(), renderer, "text", c.index, nullptr);
-  gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_GROW_ONLY);
-  gtk_tree_view_column_set_min_width(column, kNarrowestColumn);
-  gtk_tree_view_column_set_expand(column, TRUE);
-  hvx_lv_install_cell_data(column);
-  gtk_tree_view_append_column(l.view, column);
-  return c.index;
-}
-
-void set_column_width(const list& l, const hvx_gtk_command& c) {
-  GtkTreeViewColumn* column = c.index >= 0 ? gtk_tree_view_get_column(l.view, c.index) : nullptr;
-  if (!column) return;
-  bool width_given = hvx_lv_width_given(c.value);
-  int width = static_cast<int>(c.value);
-  if (width_given && gtk_tree_view_get_n_columns(l.view) > 1) {
-    gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
-    gtk_tree_view_column_set_fixed_width(column, width);
-    gtk_tree_view_column_set_expand(column, FALSE);
-    return;
-  }
-  gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_GROW_ONLY);
-  gtk_tree_view_column_set_expand(column, TRUE);
-  if (width_given) gtk_tree_view_column_set_min_width(column, width);
 }
 
 // Document-scroll mode: the enclosing scrolled window scrolls the whole list.
@@ -213,10 +181,10 @@ intptr_t hvx_gtk_tree_list_command(GtkTreeView* view, const hvx_gtk_command& c) 
     case HVX_LV_CLEAR: clear(l); return 0;
     case HVX_LV_DELETE: remove_row(l, c.index); return 0;
     case HVX_LV_INSERT: return insert(l, c);
-    case HVX_LV_ADD_COLUMN: return add_column(l, c);
+    case HVX_LV_ADD_COLUMN: return hvx_gtk_tree_list_add_column(view, c);
     case HVX_LV_SET_CELL: update_cell(l, c); return 0;
     case HVX_LV_GET_CELL: copy_cell(l, c); return 0;
-    case HVX_LV_COLUMN_WIDTH: set_column_width(l, c); return 0;
+    case HVX_LV_COLUMN_WIDTH: hvx_gtk_tree_list_column_width(view, c); return 0;
     case HVX_LV_SELECT: select_row(l, c.index); return 0;
     case HVX_LV_SELECTED: return selected_row(l);
     case HVX_LV_FIND: return find_row(l, c);

@@ -1,16 +1,13 @@
-// Notebooks of text pages: page identifiers, tabs with a close button,
-// focusing a page and the notebook's settings.
+// Notebooks of text pages: page identifiers, tabs with a close button and
+// focusing a page.
 #include <halvex/controls.h>
 
 #include "gtk/controls/gtk_control.h"
+#include "gtk/commands/gtk_notebook.h"
 #include "gtk/commands/gtk_page_text_view.h"
 #include "gtk/window/gtk_text.h"
 
 namespace {
-
-GtkNotebook* notebook_or_null(void* widget) {
-  return GTK_IS_NOTEBOOK(widget) ? GTK_NOTEBOOK(widget) : nullptr;
-}
 
 struct tab_callback {
   hvx_page_tab_callback callback;
@@ -47,6 +44,10 @@ GtkWidget* close_button(hvx_page_tab_callback callback, void* user_data) {
 
 }  // namespace
 
+GtkNotebook* hvx_gtk_notebook_or_null(void* widget) {
+  return GTK_IS_NOTEBOOK(widget) ? GTK_NOTEBOOK(widget) : nullptr;
+}
+
 extern "C" {
 
 void hvx_gtk_set_pgident(void* page, int32_t identifier) {
@@ -55,7 +56,7 @@ void hvx_gtk_set_pgident(void* page, int32_t identifier) {
 
 void hvx_gtk_notebook_set_page_tab(void* notebook, void* page, const char* title,
                                    hvx_page_tab_callback callback, void* user_data) {
-  GtkNotebook* book = notebook_or_null(notebook);
+  GtkNotebook* book = hvx_gtk_notebook_or_null(notebook);
   if (!book || !GTK_IS_WIDGET(page)) return;
   GtkWidget* tab = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
   gtk_box_pack_start(GTK_BOX(tab), tab_label(title), TRUE, TRUE, 0);
@@ -72,31 +73,10 @@ void hvx_gtk_notebook_set_page_tab(void* notebook, void* page, const char* title
 }
 
 void hvx_notebook_focus_page(void* notebook, int32_t index) {
-  GtkNotebook* book = notebook_or_null(notebook);
+  GtkNotebook* book = hvx_gtk_notebook_or_null(notebook);
   if (!book || index < 0 || index >= gtk_notebook_get_n_pages(book)) return;
   gtk_notebook_set_current_page(book, index);
   hvx_gtk_focus_page_later(gtk_notebook_get_nth_page(book, index));
 }
-
-void hvx_notebook_set_show_tabs(void* notebook, int32_t flag) {
-  if (GtkNotebook* book = notebook_or_null(notebook)) gtk_notebook_set_show_tabs(book, flag != 0);
-}
-
-void hvx_notebook_set_show_border(void* notebook, int32_t flag) {
-  if (GtkNotebook* book = notebook_or_null(notebook)) gtk_notebook_set_show_border(book, flag != 0);
-}
-
-void hvx_notebook_set_scrollable(void* notebook, int32_t flag) {
-  if (GtkNotebook* book = notebook_or_null(notebook)) gtk_notebook_set_scrollable(book, flag != 0);
-}
-
-void hvx_notebook_set_tab_pos(void* notebook, int32_t position) {
-  static constexpr GtkPositionType kPositions[] = {GTK_POS_LEFT, GTK_POS_RIGHT, GTK_POS_TOP,
-                                                   GTK_POS_BOTTOM};
-  GtkNotebook* book = notebook_or_null(notebook);
-  if (book && position >= 0 && position < 4) gtk_notebook_set_tab_pos(book, kPositions[position]);
-}
-
-void hvx_debug_notebook(void*) {}
 
 }  // extern "C"

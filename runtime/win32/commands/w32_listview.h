@@ -6,9 +6,11 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 
 #include "core/window/backend.h"
+#include "core/window/commands/list_rules.h"
 
 bool hvx_w32_is_list_view(HWND control);
 // A list made by hvx_control, of the text form when `lines`.
@@ -52,6 +54,32 @@ int hvx_w32_list_selected(HWND list);
 int hvx_w32_list_find(HWND list, const char* text);
 // Whether the list's own changes are under way, so that they stay silent.
 bool hvx_w32_list_muted();
+
+// How a tree-form list's columns are sized, as the program and the filling
+// of the list left them.
+struct hvx_w32_column_sizing {
+  int given;      // the width the program fixed, 0 when none
+  int narrowest;  // the least width the column takes
+  int natural;    // what its title and cells needed so far
+  bool expand;    // whether it takes a share of the list's spare width
+  bool shown;     // made by the program (other columns only hold cells)
+};
+struct hvx_w32_list_sizing {
+  std::array<hvx_w32_column_sizing, HVX_LV_COLUMNS> columns{};
+  bool prepared = false;  // filled once since it was made or cleared
+};
+// The sizing of a known list, or null.
+hvx_w32_list_sizing* hvx_w32_list_sizing_of(HWND list);
+// Commands 4 and 10 of the tree form: a column added, a column's width.
+// They show once the burst of changes ends.
+intptr_t hvx_w32_tree_list_add_column(HWND list, const hvx_control_command& c);
+void hvx_w32_tree_list_column_width(HWND list, const hvx_control_command& c);
+void hvx_w32_list_columns_unprepared(HWND list);
+// Sets the native widths of a tree-form list's columns.
+void hvx_w32_list_lay_out_columns(HWND list);
+// Holds the list's drawing until the program's burst of changes yields to
+// the loop; then the columns are laid out and the list is drawn.
+void hvx_w32_list_hold(HWND list);
 
 // Custom drawing of a list view: today rows in the today colours, bold.
 LRESULT hvx_w32_list_custom_draw(NMHDR* header);

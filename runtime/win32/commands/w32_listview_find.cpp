@@ -19,6 +19,7 @@ struct known_list {
   bool lines;
   int columns;
   int rows;  // as the library's own changes left them
+  hvx_w32_list_sizing sizing;
 };
 
 std::vector<known_list>& lists() {
@@ -44,7 +45,7 @@ void hvx_w32_forget_lists_of(HWND window) {
             all.end());
 }
 
-void hvx_w32_know_list(HWND list, bool lines) { lists().push_back(known_list{list, lines, 0, 0}); }
+void hvx_w32_know_list(HWND list, bool lines) { lists().push_back(known_list{list, lines, 0, 0, {}}); }
 
 bool hvx_w32_is_list_view(HWND control) { return known(control) != nullptr; }
 
@@ -60,6 +61,11 @@ int hvx_w32_list_columns(HWND list) {
 
 void hvx_w32_list_column_added(HWND list) {
   if (known_list* entry = known(list)) ++entry->columns;
+}
+
+hvx_w32_list_sizing* hvx_w32_list_sizing_of(HWND list) {
+  known_list* entry = known(list);
+  return entry ? &entry->sizing : nullptr;
 }
 
 int hvx_w32_list_rows(HWND list) {

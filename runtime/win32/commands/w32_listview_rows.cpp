@@ -23,22 +23,28 @@ void CALLBACK end_burst(HWND list, UINT, UINT_PTR timer, DWORD) {
   KillTimer(list, timer);
   g_held.erase(std::remove(g_held.begin(), g_held.end(), list), g_held.end());
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+  // With the rows in, the list knows its scroll bars and so its width.
+  hvx_w32_list_lay_out_columns(list);
   InvalidateRect(list, nullptr, TRUE);
 }
 
+}  // namespace
+
 // A list redrawn (and its scroll bar set) after every row is slow to fill:
 // drawing waits until the program's burst of changes yields to the loop.
-void hold_drawing(HWND list) {
+void hvx_w32_list_hold(HWND list) {
   if (std::find(g_held.begin(), g_held.end(), list) != g_held.end()) return;
   if (!SetTimer(list, kBurstTimer, USER_TIMER_MINIMUM, end_burst)) return;
   g_held.push_back(list);
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
 }
 
+namespace {
+
 // Runs a change of the list with its notifications muted.
 template <typename Change>
 LRESULT muted(HWND list, Change change) {
-  hold_drawing(list);
+  hvx_w32_list_hold(list);
   ++g_muted;
   LRESULT result = change();
   --g_muted;
@@ -106,6 +112,7 @@ void hvx_w32_list_delete_row(HWND list, int row) {
 void hvx_w32_list_clear(HWND list) {
   muted(list, [&] { return SendMessageA(list, LVM_DELETEALLITEMS, 0, 0); });
   hvx_w32_list_rows_now(list, 0);
+  hvx_w32_list_columns_unprepared(list);
 }
 
 void hvx_w32_list_select(HWND list, int row) {

@@ -3,15 +3,11 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 #include "core/operand_rules.h"
 #include "core/window/commands/list_rules.h"
 #include "win32/commands/w32_listview.h"
 
 namespace {
-
-constexpr int kNarrowestColumn = 40;
 
 intptr_t insert(HWND list, const hvx_control_command& c) {
   int rows = hvx_w32_list_rows(list);
@@ -38,51 +34,15 @@ void copy_cell(HWND list, const hvx_control_command& c) {
   hvx_lv_copy_cell(c.data, cell);
 }
 
-// The columns share the list's width, as the other back end's expand.
-void share_width(HWND list) {
-  RECT area{};
-  GetClientRect(list, &area);
-  int columns = hvx_w32_list_columns(list);
-  if (columns < 1) return;
-  int width = std::max(kNarrowestColumn, static_cast<int>(area.right - area.left) / columns);
-  for (int column = 0; column < columns; ++column)
-    SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
-}
-
-intptr_t add_column(HWND list, const hvx_control_command& c) {
-  if (!hvx_lv_is_column(c.index)) return c.index;
-  const char* title = hvx_operand_text_or(c.value, c.data);
-  LVCOLUMNA spec{};
-  spec.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-  spec.pszText = const_cast<char*>(title);
-  spec.iSubItem = c.index;
-  spec.cx = kNarrowestColumn;
-  // A column a cell already brought in gets its title; a new one comes last.
-  int columns = hvx_w32_list_columns(list);
-  if (c.index < columns)
-    SendMessageA(list, LVM_SETCOLUMNA, static_cast<WPARAM>(c.index), reinterpret_cast<LPARAM>(&spec));
-  else if (SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(columns),
-                        reinterpret_cast<LPARAM>(&spec)) >= 0)
-    hvx_w32_list_column_added(list);
-  share_width(list);
-  return c.index;
-}
-
-void set_column_width(HWND list, const hvx_control_command& c) {
-  if (c.index < 0 || c.index >= hvx_w32_list_columns(list)) return;
-  int width = hvx_lv_width_given(c.value) ? static_cast<int>(c.value) : LVSCW_AUTOSIZE_USEHEADER;
-  SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(c.index), width);
-}
-
 }  // namespace
 
 intptr_t hvx_w32_tree_list_command(HWND list, const hvx_control_command& c) {
   switch (c.command) {
     case HVX_LV_INSERT: return insert(list, c);
-    case HVX_LV_ADD_COLUMN: return add_column(list, c);
+    case HVX_LV_ADD_COLUMN: return hvx_w32_tree_list_add_column(list, c);
     case HVX_LV_SET_CELL: update_cell(list, c); return 0;
     case HVX_LV_GET_CELL: copy_cell(list, c); return 0;
-    case HVX_LV_COLUMN_WIDTH: set_column_width(list, c); return 0;
+    case HVX_LV_COLUMN_WIDTH: hvx_w32_tree_list_column_width(list, c); return 0;
     default: return 0;
   }
 }

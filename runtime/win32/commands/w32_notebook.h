@@ -22,10 +22,19 @@ struct hvx_w32_page {
 };
 
 bool hvx_w32_is_notebook(HWND control);
+// The handle as a notebook's window, or null.
+HWND hvx_w32_notebook_or_null(void* handle);
 
 // A page made by CreateControl; the record of a known page, or null.
 void hvx_w32_add_page(HWND page);
 hvx_w32_page* hvx_w32_find_page(HWND page);
+
+// The notebook's look: whether its tabs show, and the part of its parent's
+// client area that its pages take.
+bool hvx_w32_notebook_tabs_shown(HWND notebook);
+RECT hvx_w32_notebook_page_area(HWND notebook);
+// Lays the control out again for its look, then its pages.
+void hvx_w32_notebook_relook(HWND notebook);
 
 // Shows the notebook's current page over its display area, hides the rest,
 // and lays out the close buttons.

@@ -1,5 +1,5 @@
-// Notebooks of text pages: page identifiers, tabs with a close button,
-// focusing a page and the notebook's settings.
+// Notebooks of text pages: page identifiers, tabs with a close button and
+// focusing a page.
 #include <halvex/controls.h>
 
 #include <windows.h>
@@ -18,14 +18,10 @@ namespace {
 // Pages of this notebook answer to their identifiers as control ids.
 constexpr int kTextPageNotebook = 200;
 constexpr int kCloseSize = 16;
+constexpr int kCloseInset = 3;
 constexpr UINT_PTR kFocusTimer = 0x4856;
 // Room at the end of a tab's title for its close button.
 constexpr char kCloseRoom[] = "       ";
-
-HWND notebook_or_null(void* handle) {
-  auto* hwnd = static_cast<HWND>(handle);
-  return hwnd && IsWindow(hwnd) && hvx_w32_is_notebook(hwnd) ? hwnd : nullptr;
-}
 
 int page_count(HWND notebook) {
   return static_cast<int>(SendMessageA(notebook, TCM_GETITEMCOUNT, 0, 0));
@@ -47,19 +43,27 @@ RECT in_parent(HWND notebook, RECT area) {
   return area;
 }
 
-RECT display_area(HWND notebook) {
-  RECT area{};
-  GetClientRect(notebook, &area);
-  SendMessageA(notebook, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-  return in_parent(notebook, area);
+// The button sits at the end of the tab's title: on the right of a
+// horizontal tab, at the top of a left tab (its title reads upwards) and at
+// the bottom of a right one.
+POINT close_button_spot(HWND notebook, RECT tab) {
+  LONG style = GetWindowLongA(notebook, GWL_STYLE);
+  if (!(style & TCS_VERTICAL))
+    return POINT{tab.right - kCloseSize - kCloseInset, (tab.top + tab.bottom - kCloseSize) / 2};
+  LONG left = (tab.left + tab.right - kCloseSize) / 2;
+  if (style & TCS_RIGHT) return POINT{left, tab.bottom - kCloseSize - kCloseInset};
+  return POINT{left, tab.top + kCloseInset};
 }
 
 void place_close_button(HWND notebook, int index, HWND button) {
+  if (!hvx_w32_notebook_tabs_shown(notebook)) {
+    ShowWindow(button, SW_HIDE);
+    return;
+  }
   RECT tab{};
   SendMessageA(notebook, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
-  tab = in_parent(notebook, tab);
-  int top = (tab.top + tab.bottom - kCloseSize) / 2;
-  SetWindowPos(button, HWND_TOP, tab.right - kCloseSize - 3, top, kCloseSize, kCloseSize,
+  POINT spot = close_button_spot(notebook, in_parent(notebook, tab));
+  SetWindowPos(button, HWND_TOP, spot.x, spot.y, kCloseSize, kCloseSize,
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
@@ -107,8 +111,13 @@ void focus_later(HWND page) { SetTimer(page, kFocusTimer, USER_TIMER_MINIMUM, fo
 
 bool hvx_w32_is_notebook(HWND control) { return hvx_w32_has_class(control, WC_TABCONTROLA); }
 
+HWND hvx_w32_notebook_or_null(void* handle) {
+  auto* hwnd = static_cast<HWND>(handle);
+  return hwnd && IsWindow(hwnd) && hvx_w32_is_notebook(hwnd) ? hwnd : nullptr;
+}
+
 void hvx_w32_notebook_layout(HWND notebook) {
-  RECT area = display_area(notebook);
+  RECT area = hvx_w32_notebook_page_area(notebook);
   int current = static_cast<int>(SendMessageA(notebook, TCM_GETCURSEL, 0, 0));
   int count = page_count(notebook);
   for (int index = 0; index < count; ++index) {
@@ -142,7 +151,7 @@ void hvx_gtk_set_pgident(void* page, int32_t identifier) {
 
 void hvx_gtk_notebook_set_page_tab(void* notebook, void* page, const char* title,
                                    hvx_page_tab_callback callback, void* user_data) {
-  HWND book = notebook_or_null(notebook);
+  HWND book = hvx_w32_notebook_or_null(notebook);
   hvx_w32_page* known = hvx_w32_find_page(static_cast<HWND>(page));
   if (!book || !known) return;
   // A page of another notebook keeps its place.
@@ -151,20 +160,15 @@ void hvx_gtk_notebook_set_page_tab(void* notebook, void* page, const char* title
   known->callback = callback;
   known->user_data = user_data;
   answer_to_identifier(known);
-  hvx_w32_notebook_layout(book);
+  // A new tab may deepen the tab strip that the look allows for.
+  hvx_w32_notebook_relook(book);
 }
 
 void hvx_notebook_focus_page(void* notebook, int32_t index) {
-  HWND book = notebook_or_null(notebook);
+  HWND book = hvx_w32_notebook_or_null(notebook);
   if (!book || index < 0 || index >= page_count(book)) return;
   SendMessageA(book, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
   hvx_w32_notebook_switched(book);
 }
-
-void hvx_notebook_set_show_tabs(void*, int32_t) {}
-void hvx_notebook_set_show_border(void*, int32_t) {}
-void hvx_notebook_set_scrollable(void*, int32_t) {}
-void hvx_notebook_set_tab_pos(void*, int32_t) {}
-void hvx_debug_notebook(void*) {}
 
 }  // extern "C"

@@ -218,6 +218,84 @@ TEST_F(LineList, TodayLineIsPainted) {
   EXPECT_FALSE(shows(0, 0, kTodayLine));
 }
 
+// Column widths as the toolkit lays them out: what is left of the list's
+// width beyond what the columns ask for is shared by the expanding ones.
+class ColumnWidths : public TreeList {
+ protected:
+  void fill() {
+    add(0, "Ann", "111", "1970-01-02");
+    add(1, "Bob", "222", "1980-03-04");
+  }
+  void widths(int first, int second, int third) {
+    command(10, 0, first);
+    command(10, 1, second);
+    command(10, 2, third);
+  }
+  // Runs the loop until the columns fill the list, and gives their widths.
+  bool laid_out(int out[3]) {
+    return shown() && desktop::loop_until([&] {
+      int sum = 0;
+      for (int c = 0; c < 3; ++c) sum += out[c] = desktop::list_column_width(window_, kList, c);
+      return sum == desktop::list_room(window_, kList);
+    });
+  }
+  int w_[3] = {};
+};
+
+TEST_F(ColumnWidths, GivenBeforeTheRowsTheyKeepTheirDifferencesAndShareTheRest) {
+  widths(60, 200, 100);
+  fill();
+  // Filling the list makes the columns expand again.
+  ASSERT_TRUE(desktop::loop_until([&] { return laid_out(w_) && w_[0] > 60; }));
+  EXPECT_NEAR(w_[1] - w_[0], 140, 1);
+  EXPECT_NEAR(w_[2] - w_[0], 40, 2);
+}
+
+TEST_F(ColumnWidths, GivenAfterTheRowsTheyStayAndTheLastColumnTakesTheRest) {
+  fill();
+  ASSERT_TRUE(laid_out(w_));
+  widths(60, 200, 100);
+  ASSERT_TRUE(desktop::loop_until([&] { return laid_out(w_) && w_[0] == 60; }));
+  EXPECT_EQ(w_[1], 200);
+  EXPECT_EQ(w_[2], desktop::list_room(window_, kList) - 260);
+}
+
+TEST_F(ColumnWidths, NarrowWidthsAreRaisedZeroLetsAColumnGrowAgainOthersAreIgnored) {
+  fill();
+  ASSERT_TRUE(laid_out(w_));
+  widths(20, 200, 100);
+  ASSERT_TRUE(desktop::loop_until([&] { return laid_out(w_) && w_[1] == 200; }));
+  EXPECT_EQ(w_[0], 40);
+  command(10, 1, 0);
+  command(10, 5, 90);
+  command(10, -1, 90);
+  command(10, 2, 70000);  // a text, not a width: the column grows again
+  ASSERT_TRUE(desktop::loop_until([&] { return laid_out(w_) && w_[1] > 200; }));
+  EXPECT_EQ(w_[0], 40);
+  EXPECT_GT(w_[2], 100);
+}
+
+TEST_F(ColumnWidths, WithoutWidthsEveryColumnTakesAShare) {
+  fill();
+  ASSERT_TRUE(laid_out(w_));
+  // Each is wider than its title and cells need: three shares of the rest.
+  for (int c = 0; c < 3; ++c) EXPECT_GT(w_[c], desktop::list_room(window_, kList) / 6) << c;
+}
+
+TEST(OneColumnList, ItsWidthIsTheLeastAndItSpansTheList) {
+  int32_t window = hvx_openwindow(40, 40, 460, 280, 0, 0, "one", nullptr);
+  ASSERT_EQ(hvx_control(window, 11, "", 10, 10, 420, 220, 0, kList), kList);
+  CONTROLCMD(window, kList, 4, 0, text("Name"), nullptr);
+  CONTROLCMD(window, kList, 10, 0, 100, nullptr);
+  CONTROLCMD(window, kList, 3, 0, text("Ann"), nullptr);
+  ASSERT_TRUE(desktop::loop_until([window] { return desktop::shown(window); }));
+  EXPECT_TRUE(desktop::loop_until([window] {
+    return desktop::list_column_width(window, kList, 0) == desktop::list_room(window, kList);
+  }));
+  EXPECT_EQ(desktop::list_column_width(window, kList, 1), -1);
+  hvx_closewindow(window);
+}
+
 TEST(ListViewHandles, UnknownZeroAndClosedAnswerNeutrally) {
   int32_t window = hvx_openwindow(40, 40, 200, 200, 0, 0, "closed", nullptr);
   ASSERT_EQ(hvx_control(window, 11, "", 0, 0, 100, 100, 0, kList), kList);
