@@ -28,7 +28,6 @@ enum {
 
 /* System variables, read and written directly by compiled programs. */
 /// Timer identifier during message 275; virtual-key code during message 256.
-/// @differs Windows delivers no message 256, so CODE holds only timer identifiers there.
 /// @example if (hvx_get_message() == HVX_MSG_TIMER && CODE == 1) { /* tick */ }
 extern int32_t CODE;
 /// Identifier of the control that sent message 273 or 276.

@@ -2,17 +2,15 @@
 
 #include <utility>
 
+#include <halvex/window.h>
+
 #include "support/wait.h"
 
 namespace hvxtest::win32 {
 
-void pump() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
+// Through the library's own pass, as a program's DOEVENTS: key presses
+// reach the main window's handler there.
+void pump() { hvx_wait_gui(0); }
 
 bool pump_until(const std::function<bool()>& condition, int timeout_ms) {
   return wait_until(condition, timeout_ms, pump);

@@ -3,6 +3,7 @@
 #include <halvex/input.h>
 
 #include "core/window/backend.h"
+#include "core/window/input/key_messages.h"
 #include "core/handlers.h"
 #include "core/window/window_table.h"
 #include "core/program_state.h"
@@ -11,13 +12,6 @@
 
 namespace {
 
-void deliver_key_to_main_window(int32_t vk) {
-  hvx_window_record* main_window = hvx_find_open_window(g_main_window_handle);
-  if (g_main_window_handle == 0 || !main_window || !main_window->handler) return;
-  CODE = vk;
-  hvx_deliver_direct(main_window->handler, HVX_MSG_KEYDOWN);
-}
-
 void filter_key(const GdkEventKey* key) {
   bool press = key->type == GDK_KEY_PRESS;
   hvx_gtk_set_key_down(key->keyval, press);
@@ -25,7 +19,7 @@ void filter_key(const GdkEventKey* key) {
   if (!press) return;
   hvx_gtk_store_typed_char(key);
   int32_t vk = hvx_gtk_vk_from_keyval(key->keyval);
-  if (vk) deliver_key_to_main_window(vk);
+  if (vk) hvx_deliver_key_press(vk);
 }
 
 // Sits in front of GTK's own dispatch, so it sees every event of the process

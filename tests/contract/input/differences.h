@@ -11,10 +11,6 @@ namespace hvxtest::contract::input {
 inline constexpr Differs<bool> kShiftReadsAsAKey{false, true};
 inline constexpr Differs<bool> kMouseButtonOneReadsWithoutAScreen{false, true};
 
-// GTK delivers message 256 to the main window for each mapped key press;
-// Win32 keys are polled only.
-inline constexpr Differs<bool> kKeyPressesReachTheHandler{true, false};
-
 // GTK's GETKEYSTATE runs the toolkit's pending events first, so a program
 // that only polls keys still has its timers run; Win32 reads the system's
 // state and leaves the queue alone.

@@ -18,7 +18,6 @@
 namespace {
 
 namespace desktop = hvxtest::desktop;
-using hvxtest::contract::input::kKeyPressesReachTheHandler;
 using hvxtest::contract::input::kMouseButtonOneReadsWithoutAScreen;
 using hvxtest::contract::input::kPollingKeysRunsTheEventLoop;
 using hvxtest::contract::input::kShiftReadsAsAKey;
@@ -44,9 +43,8 @@ bool key_reads(int32_t vk, int32_t wanted) {
 }
 
 // The key messages the handler is to have seen for these presses, after the
-// loop has run until they arrived (where this back end delivers them).
+// loop has run until they arrived.
 std::vector<int32_t> key_messages_for(std::vector<int32_t> pressed) {
-  if (!kKeyPressesReachTheHandler.mine()) return {};
   desktop::loop_until([&] { return g_key_codes.size() >= pressed.size(); });
   return pressed;
 }
@@ -123,7 +121,7 @@ TEST_F(Keyboard, OldKeyNumberingReadsLikeTheVirtualKey) {
   EXPECT_EQ(HVX_KEYDOWN(27), 1);
 }
 
-TEST_F(Keyboard, KeyPressesSendMessage256WithTheVirtualKeyWhereDelivered) {
+TEST_F(Keyboard, KeyPressesSendMessage256WithTheVirtualKey) {
   desktop::key_tap('A');
   desktop::key_tap(kLeft);
   desktop::key_down(kEscape);
