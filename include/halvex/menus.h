@@ -25,10 +25,10 @@ void* hvx_beginmenu(int32_t window);
 void hvx_menutitle(const char* title);
 /// MENUITEM: adds an item to the current drop-down; choosing it delivers message 32771 with `id` in `hvx_get_menunum`. Text after a tab is not shown.
 /// @param text the item's text, with "&" mnemonics
-/// @param flags bit 0: greyed (Linux only)
+/// @param flags bit 0: greyed
 /// @param id the item's identifier
 /// @bad Null text or no drop-down: nothing (Linux: an ERROR line; Windows adds "").
-/// @differs Windows ignores `flags`, makes negative ids 0 and delivers ids above 32767 as negative numbers.
+/// @differs Windows makes negative ids 0 and delivers ids above 32767 as negative numbers.
 /// @example "&Open...\tCtrl+O", 0, 101
 void hvx_menuitem(const char* text, int32_t flags, int32_t id);
 /// SEPARATOR: adds a separator line to the current drop-down.
@@ -38,13 +38,11 @@ void hvx_separator(void);
 /// BEGINPOPUP: nests a drop-down (up to 16 deep) in the current one; items inside it are check items.
 /// @param title the nested drop-down's title
 /// @return A static "".
-/// @bad Null title, no drop-down or too deep: nothing (with an ERROR line).
-/// @differs Windows: no nesting; later items stay in the current drop-down.
+/// @bad Null title, no drop-down or too deep: nothing (an ERROR line on Linux).
 /// @example "&View"
 const char* hvx_beginpopup(const char* title);
 /// ENDPOPUP: goes back to the enclosing drop-down.
-/// @bad Without a BEGINPOPUP: a WARNING line.
-/// @differs Windows: no effect.
+/// @bad Without a BEGINPOPUP: nothing (a WARNING line on Linux).
 /// @example hvx_endpopup();
 void hvx_endpopup(void);
 /// ENDMENU: finishes the block; the window grows so that its content stays as large below the bar.
@@ -63,7 +61,6 @@ void hvx_begininsertmenu(int32_t window, int32_t position);
 /// @param item identifier below 65536 (or negative), else the address of its decimal text
 /// @return A new heap "" the caller owns.
 /// @bad Unknown item or a text that is not a whole number: nothing.
-/// @differs Windows: no effect.
 /// @example win, 101, 0
 char* ENABLEMENUITEM(int32_t window, intptr_t item, int32_t enable);
 /* The bar's drop-down at 0-based `position`. */
@@ -78,7 +75,6 @@ void ENABLEMENU(int32_t window, int32_t position, int32_t enable);
 /// @param check non-zero checks, 0 unchecks
 /// @return A new heap "" the caller owns.
 /// @bad Unknown item or not a check item: nothing.
-/// @differs Windows checks any item.
 /// @example win, 201, 1
 char* CHECKMENUITEM(int32_t window, int32_t id, int32_t check);
 

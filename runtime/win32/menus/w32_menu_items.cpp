@@ -2,12 +2,14 @@
 #include "core/window/backend.h"
 #include "win32/menus/w32_menu_state.h"
 
-// The flags (greyed among them) are not passed on: items start enabled.
+// Bit 0 of the flags is the system's own greyed flag, as on GTK; the other
+// bits are ignored.
 hvx_menu_entry hvx_backend_menu_item(const hvx_window_record*, hvx_menu_state& state,
-                                     const char* text, int32_t, int32_t id, bool check) {
+                                     const char* text, int32_t flags, int32_t id, bool check) {
   HMENU menu = hvx_w32_menu(state.current);
   const int position = GetMenuItemCount(menu);
-  if (position < 0 || !AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(id < 0 ? 0 : id), text))
+  const UINT kind = MF_STRING | ((flags & 1) ? MF_GRAYED : 0u);
+  if (position < 0 || !AppendMenuA(menu, kind, static_cast<UINT_PTR>(id < 0 ? 0 : id), text))
     return {};
   return {menu, position, check};
 }

@@ -10,10 +10,6 @@ namespace hvxtest::contract::menus {
 // Native menu picks carry 16 bits, sign-extended: 40000 arrives as -25536.
 inline constexpr Differs<int32_t> kPickOf40000{40000, 40000 - 65536};
 
-// An item made with flags 1 (the Win32 greyed flag) is greyed on GTK; the
-// native menus are not given the flags.
-inline constexpr Differs<bool> kGreyedFlagGreys{true, false};
-
 // A second BEGINMENU block appends to the GTK bar; the native bar is rebuilt.
 inline constexpr Differs<bool> kSecondBlockAppends{true, false};
 

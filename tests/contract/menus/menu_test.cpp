@@ -133,7 +133,7 @@ TEST_F(Menu, ItemOperandIsANumberOrAWholeDecimalText) {
 }
 
 TEST_F(Menu, ItemsMadeWithTheGreyedFlag) {
-  EXPECT_EQ(enabled(kGreyed), !differences::kGreyedFlagGreys.mine());
+  EXPECT_FALSE(enabled(kGreyed));
   EXPECT_TRUE(enabled(kOpen));
 }
 
