@@ -45,7 +45,7 @@ enum {
 /// @param style Win32 style bits: `HVX_ES_MULTILINE` edit, `HVX_SS_BITMAP` image static, low bits 1/2 centred/right static, `HVX_LV_TEXTLIST` text-form list view, `HVX_RE_READONLY` rich edit
 /// @return `id`; also when the 1024-entry control table is full (the control then shows but no call finds it).
 /// @bad 0 for a window not open or without a display (with an "ERROR: hvx_control" line).
-/// @differs Windows makes native buttons, edits (single-line only), statics and status bars; every other type is an empty static.
+/// @differs Windows makes native buttons, edits (single- and multi-line), rich edits, statics, list views, scroll bars, tab controls and status bars; every other type is an empty static.
 /// @example win, HVX_CTL_BUTTON, "&OK", 10, 10, 80, 26, 0, 10
 int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, int32_t y,
                     int32_t width, int32_t height, int32_t style, int32_t id);
@@ -60,7 +60,7 @@ int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, i
 /// @param style Win32 style bits, as for `hvx_control`
 /// @return The widget.
 /// @bad Null without a display.
-/// @differs Windows: null.
+/// @differs Windows: a rich edit for the rich-edit type (a notebook page), else null.
 /// @example void* widget = CreateControl(HVX_CTL_EDIT, "", 0, 0, 0, 0, 0, 20);
 void* CreateControl(int32_t type, const char* text, int32_t x, int32_t y, int32_t width,
                     int32_t height, int32_t style, int32_t id);
@@ -72,11 +72,10 @@ void* CreateControl(int32_t type, const char* text, int32_t x, int32_t y, int32_
 void hvx_gtk_pack_child(int32_t window, void* widget, int32_t x, int32_t y, int32_t width,
                         int32_t height);
 /* Negative x or y hides the control; later non-negative ones show it. */
-/// Moves and resizes a control; negative x or y hides it, later non-negative ones show it again.
+/// Moves a control, and resizes it when width and height are both positive; negative x or y hides it, later non-negative ones show it again.
 /// @param x new left edge; negative hides the control
 /// @param y new top edge; negative hides the control
 /// @bad Unknown control: nothing.
-/// @differs Windows: does nothing.
 /// @example win, 10, 50, 200, 24, 10
 void setsize(int32_t window, int32_t x, int32_t y, int32_t width, int32_t height, int32_t id);
 /// Enables or greys out a control.
@@ -113,17 +112,14 @@ void GetTextSize(int32_t window, const char* text, int32_t* width, int32_t* heig
 /* Colours (0x00RRGGBB) and fonts. */
 /// Sets a control's text colour and background (the caret's colour too in edits).
 /// @bad Unknown control: nothing.
-/// @differs Windows: does nothing.
 /// @example win, 10, RGB(255, 255, 255), HVX_NO_BACKGROUND
 void hvx_setcontrolcolor(int32_t window, int32_t id, uint32_t foreground, uint32_t background);
 /// Same as `hvx_setcontrolcolor`.
 /// @return The window handle.
-/// @differs Windows: changes nothing.
 /// @example win, 10, RGB(0, 0, 0), RGB(255, 255, 224)
 int32_t SETCONTROLCOLOR(int32_t window, int32_t id, uint32_t foreground, uint32_t background);
 /// Same as `hvx_setcontrolcolor`.
 /// @return The window handle.
-/// @differs Windows: changes nothing.
 /// @example win, 10, RGB(0, 0, 0), RGB(255, 255, 224)
 int32_t SetControlColor(int32_t window, int32_t id, uint32_t foreground, uint32_t background);
 /* Control id 0 sets the window's own text font; see SETFONT (canvas.h). */
@@ -134,7 +130,7 @@ int32_t SetControlColor(int32_t window, int32_t id, uint32_t foreground, uint32_
 /// @param flags bit 0: italic
 /// @param id control identifier; 0: the window's text font
 /// @bad Unknown control: nothing.
-/// @differs Windows: id 0 sets the window's font for controls made afterwards and its text; another id does nothing.
+/// @differs Windows: id 0 also becomes the font of controls made afterwards.
 /// @example win, "Monospace", 10, 400, 0, 10
 void hvx_setfont(int32_t window, const char* face, int32_t size, int32_t weight, int32_t flags,
                  int32_t id);

@@ -127,6 +127,12 @@ void hvx_backend_set_scroll_range(const hvx_control_record* control, int32_t min
                                   int32_t maximum);
 // Enables or disables the control; the result is what the entry point returns.
 int32_t hvx_backend_enable_control(const hvx_control_record* control, int32_t enable);
+// Hides the control until it is placed again.
+void hvx_backend_hide_control(const hvx_control_record* control);
+// Shows the control at (x, y) of its window, resized unless width and height
+// are 0 (both positive otherwise).
+void hvx_backend_place_control(const hvx_control_record* control, int32_t x, int32_t y,
+                               int32_t width, int32_t height);
 
 // Control commands. The kind of control a command reaches and the toolkit
 // object its commands go to (the inner text view of an edit-like control).

@@ -1,11 +1,10 @@
 // Moving, resizing and hiding controls, and placing prepared widgets.
 #include <algorithm>
-#include <cstdio>
 
 #include <halvex/controls.h>
 #include <halvex/program.h>
 
-#include "core/environment.h"
+#include "core/window/backend.h"
 #include "core/window/window_table.h"
 #include "gtk/controls/gtk_control.h"
 #include "gtk/window/gtk_geometry_limits.h"
@@ -32,13 +31,6 @@ void resize(GtkWidget* widget, int width, int height) {
     gtk_widget_set_size_request(widget, width, height);
 }
 
-void trace_setsize(int32_t window, int32_t id) {
-  if (!hvx_env_on("HVX_TRACE")) return;
-  char line[64];
-  std::snprintf(line, sizeof line, "setsize win=%d id=%d", window, id);
-  hvx_trace(line);
-}
-
 GtkWidget* open_toplevel(int32_t window) {
   hvx_window_record* record = hvx_find_open_window(window);
   return record && GTK_IS_WINDOW(record->platform) ? GTK_WIDGET(record->platform) : nullptr;
@@ -46,27 +38,27 @@ GtkWidget* open_toplevel(int32_t window) {
 
 }  // namespace
 
-extern "C" {
+void hvx_backend_hide_control(const hvx_control_record* control) {
+  if (!GTK_IS_WIDGET(control->platform)) return;
+  GtkWidget* widget = GTK_WIDGET(control->platform);
+  gtk_widget_set_no_show_all(widget, TRUE);
+  gtk_widget_hide(widget);
+}
 
-void setsize(int32_t window, int32_t x, int32_t y, int32_t width, int32_t height, int32_t id) {
-  trace_setsize(window, id);
-  GtkWidget* widget = hvx_gtk_control_widget(window, id);
-  if (!widget) return;
-  width = hvx_gtk_clamp_coord(width);
-  height = hvx_gtk_clamp_coord(height);
-  if (x < 0 || y < 0) {
-    gtk_widget_set_no_show_all(widget, TRUE);
-    gtk_widget_hide(widget);
-    return;
-  }
+void hvx_backend_place_control(const hvx_control_record* control, int32_t x, int32_t y,
+                               int32_t width, int32_t height) {
+  if (!GTK_IS_WIDGET(control->platform)) return;
+  GtkWidget* widget = GTK_WIDGET(control->platform);
   gtk_widget_set_no_show_all(widget, FALSE);
   gtk_widget_show(widget);
   GtkWidget* parent = gtk_widget_get_parent(widget);
   if (GTK_IS_FIXED(parent))
     gtk_fixed_move(GTK_FIXED(parent), widget, hvx_gtk_clamp_coord(int64_t{x} + offset_x(widget)),
                    hvx_gtk_clamp_coord(y));
-  if (width > 0 && height > 0) resize(widget, width, height);
+  if (width > 0 && height > 0) resize(widget, hvx_gtk_clamp_coord(width), hvx_gtk_clamp_coord(height));
 }
+
+extern "C" {
 
 void hvx_gtk_pack_child(int32_t window, void* child, int32_t x, int32_t y, int32_t width,
                         int32_t height) {

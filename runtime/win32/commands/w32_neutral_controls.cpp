@@ -8,7 +8,6 @@
 extern "C" {
 
 void hvx_gtk_pack_child(int32_t, void*, int32_t, int32_t, int32_t, int32_t) {}
-void setsize(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 
 void AddString(int32_t, int32_t, const char*) {}
 void SetSelected(int32_t, int32_t, int32_t) {}
