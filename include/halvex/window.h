@@ -44,7 +44,6 @@ int32_t hvx_wait_gui(int32_t ticks);
 /// @param show non-zero shows, 0 hides
 /// @param control_id 0: the window itself, else that control
 /// @return 1 when shown, 0 when hidden or not found.
-/// @differs Windows: no effect, 0.
 /// @example win, 1, 0
 int32_t hvx_showwindow(int32_t handle, int32_t show, int32_t control_id);
 /// Sets the raster operation of later drawing on the window.

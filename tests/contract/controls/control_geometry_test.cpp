@@ -1,6 +1,7 @@
-// SETSIZE as a user sees it on either back end: a coloured button moved and
-// resized shows at its new place only; a negative position hides it and a
-// later one shows it again.
+// SETSIZE and hvx_showwindow on a control as a user sees them on either back
+// end: a coloured button moved and resized shows at its new place only; a
+// negative position, or hiding it, leaves the window's colour there until it
+// is shown again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,6 +44,13 @@ TEST_F(SetSize, NegativePositionHidesAndALaterOneShowsAgain) {
   setsize(window_, -1, 10, 60, 30, kId);
   EXPECT_TRUE(desktop::shows(window_, 40, 25, kBackground)) << std::hex << desktop::pixel(window_, 40, 25);
   setsize(window_, 10, 10, 0, 0, kId);  // no size: the control keeps its own
+  EXPECT_TRUE(desktop::shows(window_, 40, 25, kButton)) << std::hex << desktop::pixel(window_, 40, 25);
+}
+
+TEST_F(SetSize, ShowWindowHidesAndShowsTheControl) {
+  EXPECT_EQ(hvx_showwindow(window_, 0, kId), 0);
+  EXPECT_TRUE(desktop::shows(window_, 40, 25, kBackground)) << std::hex << desktop::pixel(window_, 40, 25);
+  EXPECT_EQ(hvx_showwindow(window_, 1, kId), 1);
   EXPECT_TRUE(desktop::shows(window_, 40, 25, kButton)) << std::hex << desktop::pixel(window_, 40, 25);
 }
 

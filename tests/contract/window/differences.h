@@ -13,4 +13,8 @@ inline constexpr Differs<bool> kClosingTheMainWindowClearsTheMainHandle{true, fa
 // names; Win32 kills only the named identifier yet forgets the timer.
 inline constexpr Differs<bool> kStoppingAnotherIdentifierStopsTheTimer{true, false};
 
+// GTK's next loop pass shows every open window that is not visible, one the
+// program hid included; a hidden Win32 window stays hidden until shown.
+inline constexpr Differs<bool> kLoopPassShowsHiddenWindows{true, false};
+
 }  // namespace hvxtest::contract::window

@@ -22,6 +22,7 @@ using hvxtest::calls_with;
 using hvxtest::recording_handler;
 using hvxtest::take;
 using hvxtest::contract::window::kClosingTheMainWindowClearsTheMainHandle;
+using hvxtest::contract::window::kLoopPassShowsHiddenWindows;
 
 int32_t g_window = 0;
 int32_t g_handle_during_create = -1;
@@ -169,6 +170,24 @@ TEST(CloseWindow, BadHandlesDoNothing) {
   }
   EXPECT_NE(hvx_lookup_window_platform(stays), nullptr);
   EXPECT_EQ(g_main_window_handle, stays);
+}
+
+TEST(ShowWindow, HidesAndShowsTheWindowAndAnswersWhetherShown) {
+  int32_t window = desktop::open_shown_window("show");
+  EXPECT_EQ(hvx_showwindow(window, 0, 0), 0);
+  if (kLoopPassShowsHiddenWindows.mine()) {
+    EXPECT_TRUE(desktop::loop_until([window] { return desktop::shown(window); }));
+  } else {
+    desktop::loop_for(100);
+    EXPECT_FALSE(desktop::shown(window));
+  }
+  EXPECT_EQ(hvx_showwindow(window, 1, 0), 1);
+  EXPECT_TRUE(desktop::loop_until([window] { return desktop::shown(window); }));
+  EXPECT_EQ(hvx_showwindow(window, 1, 77), 0) << "no such control";
+  EXPECT_EQ(hvx_showwindow(999, 1, 0), 0);
+  EXPECT_EQ(hvx_showwindow(0, 1, 0), 0);
+  hvx_closewindow(window);
+  EXPECT_EQ(hvx_showwindow(window, 1, 0), 0);
 }
 
 }  // namespace

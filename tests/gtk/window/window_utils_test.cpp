@@ -52,19 +52,8 @@ TEST(Icon, LoadsAnImageFileAndIgnoresResourceNumbersAndBadPaths) {
   EXPECT_NE(gtk_window_get_icon(window), nullptr);
 }
 
-TEST(ShowWindow, HidesAndShowsWindowsAndAnswersWhetherShown) {
-  int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, "show", nullptr);
-  ASSERT_TRUE(hvxtest::gtk::loop_until_viewable(w));
-  EXPECT_EQ(hvx_showwindow(w, 0, 0), 0);
-  EXPECT_FALSE(gtk_widget_get_visible(hvx_gtk_toplevel(w)));
-  EXPECT_EQ(hvx_showwindow(w, 1, 0), 1);
-  EXPECT_TRUE(gtk_widget_get_visible(hvx_gtk_toplevel(w)));
-  EXPECT_EQ(hvx_showwindow(w, 1, 77), 0) << "no such control";
-  EXPECT_EQ(hvx_showwindow(999, 1, 0), 0);
-  EXPECT_EQ(hvx_showwindow(0, 1, 0), 0);
-}
-
-TEST(ShowWindow, ShowsAndHidesAControl) {
+// A widget the program made with the toolkit and registered itself.
+TEST(ShowWindow, ShowsAndHidesARegisteredWidget) {
   int32_t w = hvx_openwindow(10, 10, 100, 100, 0, 0, "control", nullptr);
   GtkWidget* button = gtk_button_new_with_label("b");
   gtk_fixed_put(GTK_FIXED(hvx_gtk_content_area(hvx_gtk_toplevel(w))), button, 0, 0);
