@@ -45,7 +45,7 @@ enum {
 /// @param style Win32 style bits: `HVX_ES_MULTILINE` edit, `HVX_SS_BITMAP` image static, low bits 1/2 centred/right static, `HVX_LV_TEXTLIST` text-form list view, `HVX_RE_READONLY` rich edit
 /// @return `id`; also when the 1024-entry control table is full (the control then shows but no call finds it).
 /// @bad 0 for a window not open or without a display (with an "ERROR: hvx_control" line).
-/// @differs Windows makes native buttons, edits (single- and multi-line), rich edits, statics, list views, scroll bars, tab controls and status bars; every other type is an empty static.
+/// @differs Windows makes native buttons, check boxes, radio buttons, combo boxes, edits (single- and multi-line), rich edits, statics, list views, scroll bars, tab controls and status bars; splits, boxes and other codes are empty statics.
 /// @example win, HVX_CTL_BUTTON, "&OK", 10, 10, 80, 26, 0, 10
 int32_t hvx_control(int32_t window, int32_t type, const char* text, int32_t x, int32_t y,
                     int32_t width, int32_t height, int32_t style, int32_t id);
@@ -226,36 +226,31 @@ void hvx_controlcmd(void);
 
 /// @page controls
 /* Combo boxes, buttons, scroll bars and list selection. Program changes
-   raise no notification. Windows: neutral answers (ISSELECTED reads a list
-   box's selection, SETFOCUS focuses). */
+   raise no notification. */
 /// Appends an item to a combo box.
 /// @param text the item; null counts as ""
 /// @bad Unknown control or not a combo box: nothing.
-/// @differs Windows: does nothing.
 /// @example win, 30, "Red"
 void AddString(int32_t window, int32_t id, const char* text);
 /// Makes item `index` the combo box's chosen item, without a notification.
 /// @param index 0-based item, -1 for none
 /// @bad Unknown control: nothing.
-/// @differs Windows: does nothing.
 /// @example win, 30, 0
 void SetSelected(int32_t window, int32_t id, int32_t index);
 /// The combo box's chosen item.
 /// @return Its 0-based index; -1 when none.
 /// @bad -1 for an unknown control or one that is not a combo box.
-/// @differs Windows: 0.
 /// @example int32_t chosen = GetSelected(win, 30);
 int32_t GetSelected(int32_t window, int32_t id);
 /// Turns a check box, radio button or toggle button on or off, without a notification.
 /// @param state non-zero: on, 0: off
 /// @bad Unknown control or not a button: nothing.
-/// @differs Windows: does nothing.
+/// @differs A radio button starts on; Linux cannot turn one off (each is a group of its own), Windows can.
 /// @example win, 40, 1
 void SetState(int32_t window, int32_t id, int32_t state);
 /// Whether a check box, radio button or toggle button is on.
 /// @return 1 when on, else 0.
 /// @bad 0 for an unknown control.
-/// @differs Windows: 0.
 /// @example int32_t on = GetState(win, 40);
 int32_t GetState(int32_t window, int32_t id);
 /* 1 when item index of a list view (tree or text form) is selected. */

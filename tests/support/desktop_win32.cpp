@@ -328,9 +328,15 @@ void repeat_until_dialog_answers(std::function<void()> act) {
   }
 }
 
+// The dialog may still be making or relabelling its buttons when it is
+// first seen: the button is looked for until it shows.
 bool click_dialog_button(const char* label) {
   ButtonSearch search{label, nullptr};
-  if (g_answered_dialog) EnumChildWindows(g_answered_dialog, match_button, reinterpret_cast<LPARAM>(&search));
+  const DWORD start = GetTickCount();
+  while (g_answered_dialog && !search.found && GetTickCount() - start < 5000) {
+    EnumChildWindows(g_answered_dialog, match_button, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) Sleep(10);
+  }
   if (!search.found) return false;
   win32::click_centre(search.found);
   return true;

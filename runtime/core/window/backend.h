@@ -127,6 +127,13 @@ void hvx_backend_set_scroll_range(const hvx_control_record* control, int32_t min
                                   int32_t maximum);
 // Enables or disables the control; the result is what the entry point returns.
 int32_t hvx_backend_enable_control(const hvx_control_record* control, int32_t enable);
+// Combo boxes and toggle buttons; other controls are left alone and answer
+// -1 (no chosen item) and false. index is -1 (none) or more.
+void hvx_backend_combo_add(const hvx_control_record* control, const char* text);
+void hvx_backend_combo_select(const hvx_control_record* control, int32_t index);
+int32_t hvx_backend_combo_selected(const hvx_control_record* control);
+void hvx_backend_set_toggle(const hvx_control_record* control, bool on);
+bool hvx_backend_toggle(const hvx_control_record* control);
 // Hides the control until it is placed again.
 void hvx_backend_hide_control(const hvx_control_record* control);
 // Shows the control at (x, y) of its window, resized unless width and height

@@ -3,7 +3,6 @@
 // that it raises no notification.
 #include <halvex/controls.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "core/window/backend.h"
@@ -24,10 +23,10 @@ void muted(gpointer instance, gpointer handler, int32_t id, Change change) {
 }
 
 template <typename Type>
-Type* control_as(int32_t window, int32_t id, GType type) {
-  GtkWidget* widget = hvx_gtk_control_widget(window, id);
-  return widget && G_TYPE_CHECK_INSTANCE_TYPE(widget, type) ? reinterpret_cast<Type*>(widget)
-                                                            : nullptr;
+Type* control_as(const hvx_control_record* control, GType type) {
+  return G_TYPE_CHECK_INSTANCE_TYPE(control->platform, type)
+             ? reinterpret_cast<Type*>(control->platform)
+             : nullptr;
 }
 
 GtkRange* range_of(const hvx_control_record* control) {
@@ -49,36 +48,36 @@ bool row_selected(GtkTreeView* view, int32_t index) {
 
 }  // namespace
 
-extern "C" {
-
-void AddString(int32_t window, int32_t id, const char* text) {
-  auto* combo = control_as<GtkComboBoxText>(window, id, GTK_TYPE_COMBO_BOX_TEXT);
+void hvx_backend_combo_add(const hvx_control_record* control, const char* text) {
+  auto* combo = control_as<GtkComboBoxText>(control, GTK_TYPE_COMBO_BOX_TEXT);
   if (combo) gtk_combo_box_text_append_text(combo, hvx_gtk_text(text).c_str());
 }
 
-void SetSelected(int32_t window, int32_t id, int32_t index) {
-  auto* combo = control_as<GtkComboBox>(window, id, GTK_TYPE_COMBO_BOX);
+void hvx_backend_combo_select(const hvx_control_record* control, int32_t index) {
+  auto* combo = control_as<GtkComboBox>(control, GTK_TYPE_COMBO_BOX);
   if (!combo) return;
-  muted(combo, reinterpret_cast<gpointer>(hvx_gtk_combo_changed_cb), id,
-        [&] { gtk_combo_box_set_active(combo, std::max(index, -1)); });
+  muted(combo, reinterpret_cast<gpointer>(hvx_gtk_combo_changed_cb), control->id,
+        [&] { gtk_combo_box_set_active(combo, index); });
 }
 
-int32_t GetSelected(int32_t window, int32_t id) {
-  auto* combo = control_as<GtkComboBox>(window, id, GTK_TYPE_COMBO_BOX);
+int32_t hvx_backend_combo_selected(const hvx_control_record* control) {
+  auto* combo = control_as<GtkComboBox>(control, GTK_TYPE_COMBO_BOX);
   return combo ? gtk_combo_box_get_active(combo) : -1;
 }
 
-void SetState(int32_t window, int32_t id, int32_t state) {
-  auto* button = control_as<GtkToggleButton>(window, id, GTK_TYPE_TOGGLE_BUTTON);
+void hvx_backend_set_toggle(const hvx_control_record* control, bool on) {
+  auto* button = control_as<GtkToggleButton>(control, GTK_TYPE_TOGGLE_BUTTON);
   if (!button) return;
-  muted(button, reinterpret_cast<gpointer>(hvx_gtk_check_toggled_cb), id,
-        [&] { gtk_toggle_button_set_active(button, state != 0); });
+  muted(button, reinterpret_cast<gpointer>(hvx_gtk_check_toggled_cb), control->id,
+        [&] { gtk_toggle_button_set_active(button, on); });
 }
 
-int32_t GetState(int32_t window, int32_t id) {
-  auto* button = control_as<GtkToggleButton>(window, id, GTK_TYPE_TOGGLE_BUTTON);
-  return button && gtk_toggle_button_get_active(button) ? 1 : 0;
+bool hvx_backend_toggle(const hvx_control_record* control) {
+  auto* button = control_as<GtkToggleButton>(control, GTK_TYPE_TOGGLE_BUTTON);
+  return button && gtk_toggle_button_get_active(button);
 }
+
+extern "C" {
 
 int32_t ISSELECTED(int32_t window, int32_t id, int32_t index) {
   GtkWidget* widget = hvx_gtk_control_widget(window, id);

@@ -1,5 +1,5 @@
-// Entry points of features this back end does not have (the list box
-// calls, packing by hand). They exist so that programs link and run on both
+// Entry points of features this back end does not have (packing toolkit
+// widgets by hand, the toolkit helpers). They exist so that programs link and run on both
 // systems, and answer neutrally.
 #include <halvex/controls.h>
 
@@ -8,12 +8,6 @@
 extern "C" {
 
 void hvx_gtk_pack_child(int32_t, void*, int32_t, int32_t, int32_t, int32_t) {}
-
-void AddString(int32_t, int32_t, const char*) {}
-void SetSelected(int32_t, int32_t, int32_t) {}
-void SetState(int32_t, int32_t, int32_t) {}
-int32_t GetState(int32_t, int32_t) { return 0; }
-int32_t GetSelected(int32_t, int32_t) { return 0; }
 
 void hvx_gtk_configure_scrolled_window(void*) {}
 void hvx_gtk_widget_set_font(void*, const char*, int32_t) {}

@@ -17,6 +17,8 @@ namespace {
 constexpr DWORD kChildVisible = WS_CHILD | WS_VISIBLE;  // 0x50000000
 constexpr int32_t kStaticBitmap = SS_BITMAP;           // 0xE in the low four bits
 
+constexpr int32_t kComboListHeight = 200;
+
 constexpr DWORD kEditFrame = kChildVisible | WS_BORDER | WS_TABSTOP;
 // Lines as a text view has them: Return breaks a line, the view follows the
 // cursor down and the vertical bar is always there.
@@ -53,6 +55,9 @@ DWORD rich_edit_style(int32_t style) {
   return (style & HVX_RE_READONLY) ? native | ES_READONLY : native;
 }
 
+// Each radio button is a group of its own, as on GTK, and so starts on.
+void radio_made(HWND radio) { SendMessageA(radio, BM_SETCHECK, BST_CHECKED, 0); }
+
 NativeKind kind_for(int32_t type, int32_t style) {
   switch (hvx_control_kind(type)) {
     case HVX_CTL_STATUSBAR:
@@ -65,6 +70,13 @@ NativeKind kind_for(int32_t type, int32_t style) {
       return {"EDIT", rich_edit_style(style), false, true};
     case HVX_CTL_STATIC:
       return {"STATIC", static_style(style)};
+    case HVX_CTL_CHECKBOX:
+      return {"BUTTON", kChildVisible | WS_TABSTOP | BS_AUTOCHECKBOX};
+    case HVX_CTL_RADIO:
+      return {"BUTTON", kChildVisible | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, false, false,
+              false, radio_made};
+    case HVX_CTL_COMBOBOX:
+      return {"COMBOBOX", kChildVisible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST};
     case HVX_CTL_LISTVIEW:
       return {WC_LISTVIEWA, hvx_w32_list_view_style(style), false, false, true,
               hvx_w32_list_view_made};
@@ -105,6 +117,8 @@ void* hvx_backend_create_control(hvx_window_record* record, const hvx_control_re
     x = y = width = height = 0;  // the bar docks itself
   }
   if (kind.common) hvx_w32_init_all_controls();
+  // A combo box's height includes its drop-down list.
+  if (kind.style & CBS_DROPDOWNLIST) height += kComboListHeight;
   HWND control = CreateWindowExA(0, kind.window_class, initial_text(kind, r.text).c_str(),
                                  kind.style, x, y, width, height, hvx_w32_hwnd(record),
                                  reinterpret_cast<HMENU>(static_cast<intptr_t>(r.id)),

@@ -53,6 +53,9 @@ void on_command(const hvx_window_record* record, WPARAM wparam, LPARAM lparam) {
   if (hvx_w32_page_command(reinterpret_cast<HWND>(lparam), notify)) return;
   // Text views (multi-line edits) tell the program nothing, as on GTK.
   if (lparam != 0 && hvx_w32_is_multiline_edit(reinterpret_cast<HWND>(lparam))) return;
+  // A combo box tells only a change of its chosen item (code 1), as on GTK.
+  if (lparam != 0 && notify != CBN_SELCHANGE && hvx_w32_has_class(reinterpret_cast<HWND>(lparam), "COMBOBOX"))
+    return;
   if (notify != 0 || lparam != 0) {
     CONTROLID = LOWORD(wparam);
     NOTIFYCODE = notify;

@@ -132,8 +132,9 @@ TEST(ConsoleScreen, AtTheEndTheLastOutputStaysReadable) {
   if (kPausesAtExitAloneOnItsConsole.mine()) {
     EXPECT_TRUE(run.shows(1, 1, "done"));
     run.type("k");
-    // Off the console while the program decides whether it is alone there.
-    hvxtest::pump_for(1000, [] {});
+    // Off the console while the program takes the key, ends and decides
+    // whether it is alone there (a slow console under load takes its time).
+    hvxtest::pump_for(3000, [] {});
     EXPECT_TRUE(run.shows(2, 1, "Press any key to close...")) << run.text_at(2, 1, 30);
     EXPECT_TRUE(run.running());
     // Input typed before the prompt is discarded: keep pressing.

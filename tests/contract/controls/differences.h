@@ -17,4 +17,8 @@ inline constexpr Differs<bool> kButtonTextReadsBack{false, true};
 // for the rest.
 inline constexpr Differs<bool> kCreateControlMakesAControl{true, false};
 
+// Each radio button is a group of its own and starts on; GTK's lone radio
+// button cannot be turned off, a Win32 one can (SETSTATE 0).
+inline constexpr Differs<bool> kRadioButtonsTurnOff{false, true};
+
 }  // namespace hvxtest::contract::controls

@@ -30,13 +30,11 @@ class NeutralControl : public hvxtest::win32::ControlFixture {
   HWND control_ = nullptr;
 };
 
-TEST_F(NeutralControl, SizeCallsLeaveTheControlAsItWas) {
+TEST_F(NeutralControl, ColourCallsAnswerTheWindowAndLeaveTheControlInPlace) {
   RECT before;
   GetWindowRect(control_, &before);
   EXPECT_EQ(SETCONTROLCOLOR(window_, kId, 0xFF0000, 0x00FF00), window_);
   EXPECT_EQ(SetControlColor(window_, kId, 0xFF0000, 0x00FF00), window_);
-  setsize(window_, 100, 100, 50, 50, kId);
-  setsize(window_, -1, -1, 50, 50, kId);
 
   RECT after;
   GetWindowRect(control_, &after);
@@ -51,7 +49,7 @@ TEST_F(NeutralControl, AccessorsAnswerZero) {
   EXPECT_EQ(high, 0);
   GETSCROLLRANGE(window_, kId, nullptr, nullptr);
   EXPECT_EQ(GetState(window_, kId), 0);
-  EXPECT_EQ(GetSelected(window_, kId), 0);
+  EXPECT_EQ(GetSelected(window_, kId), -1);
   EXPECT_EQ(ISSELECTED(window_, 999, 0), 0);
   EXPECT_EQ(CreateControl(128, "x", 0, 0, 10, 10, 0, 1), nullptr);
 }

@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"RichEdit", 10, 0, "EDIT", 0x50B110C4},
                       KindCase{"ReadOnlyRichEdit", 136, 0x08000000, "EDIT", 0x50B118C4},
                       KindCase{"Edit", 81, 0, "EDIT", 0x50810000},
-                      KindCase{"ComboIsPlainStatic", 84, 0, "STATIC", 0x50000000}),
+                      KindCase{"Combo", 84, 0, "COMBOBOX", 0x50210003},
+                      KindCase{"CheckBox", 85, 0, "BUTTON", 0x50010003},
+                      KindCase{"RadioButtonGroupOfItsOwn", 86, 0, "BUTTON", 0x50030009}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlCreate, RecordKeepsTheStyleArgument) {
