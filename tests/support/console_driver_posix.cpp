@@ -227,6 +227,9 @@ int ConsoleRun::exit_code(int timeout_ms) {
   return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The child is forked at the program's body: nothing to tell.
+void program_began() {}
+
 std::string printed_to_pipe(const char* translation, const std::function<void()>& calls,
                             const std::string& input) {
   int out[2];

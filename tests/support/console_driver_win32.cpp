@@ -49,6 +49,37 @@ void press(HANDLE in, wchar_t character) {
   WriteConsoleInputW(in, records, 2, &written);
 }
 
+std::string began_event(DWORD process_id) {
+  return "HalvexConsoleProgramBegan-" + std::to_string(process_id);
+}
+
+// Under Wine a new process now and then never starts: it prints nothing and
+// never reaches its program. As the test runner's wrapper does for a silent
+// start, a child whose program has not begun in time is started again, up
+// to three times; a child that began is never restarted.
+bool start_child(const std::string& command, PROCESS_INFORMATION* process) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string line = command;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE,
+                        CREATE_NEW_CONSOLE | CREATE_SUSPENDED, nullptr, nullptr, &startup,
+                        process))
+      return false;
+    HANDLE began = CreateEventA(nullptr, TRUE, FALSE, began_event(process->dwProcessId).c_str());
+    ResumeThread(process->hThread);
+    const bool begun = !began || WaitForSingleObject(began, 15000) == WAIT_OBJECT_0;
+    if (began) CloseHandle(began);
+    if (begun) return true;
+    TerminateProcess(process->hProcess, 1);
+    WaitForSingleObject(process->hProcess, 5000);
+    CloseHandle(process->hThread);
+    CloseHandle(process->hProcess);
+    *process = PROCESS_INFORMATION{};
+  }
+  return false;
+}
+
 }  // namespace
 
 struct ConsoleRun::Impl {
@@ -63,6 +94,13 @@ struct ConsoleRun::Impl {
   static void leave() { FreeConsole(); }
 };
 
+void program_began() {
+  HANDLE began = OpenEventA(EVENT_MODIFY_STATE, FALSE, began_event(GetCurrentProcessId()).c_str());
+  if (!began) return;
+  SetEvent(began);
+  CloseHandle(began);
+}
+
 ConsoleRun::ConsoleRun(const Program& program, bool pause_at_exit)
     : impl_(std::make_unique<Impl>()) {
   _putenv_s("HVX_NO_EXIT_PAUSE", pause_at_exit ? "0" : "1");
@@ -70,11 +108,7 @@ ConsoleRun::ConsoleRun(const Program& program, bool pause_at_exit)
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string command = std::string("\"") + path +
                         "\" --gtest_also_run_disabled_tests --gtest_filter=" + program.test_name;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  impl_->started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE,
-                                  CREATE_NEW_CONSOLE, nullptr, nullptr, &startup,
-                                  &impl_->process) != 0;
+  impl_->started = start_child(command, &impl_->process);
 }
 
 ConsoleRun::~ConsoleRun() {

@@ -24,10 +24,17 @@ struct Program {
 // a file that includes gtest.
 #define HVX_CONSOLE_PROGRAM(name)                                        \
   int name##_body();                                                     \
-  TEST(ConsoleProgram, DISABLED_##name) { std::exit(name##_body()); }     \
+  TEST(ConsoleProgram, DISABLED_##name) {                                \
+    ::hvxtest::console::program_began();                                 \
+    std::exit(name##_body());                                            \
+  }                                                                      \
   const ::hvxtest::console::Program name{name##_body,                    \
                                          "ConsoleProgram.DISABLED_" #name}; \
   int name##_body()
+
+// Called by a child as its program's body begins (Windows: tells the driver
+// the child did start).
+void program_began();
 
 class ConsoleRun {
  public:
