@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr char kNativeProc[] = "HalvexButtonProc";
+// Every push button has the system's one button procedure; it is taken
+// from the first button coloured.
+WNDPROC g_native_proc = nullptr;
 
 const hvx_control_backend* colours_of(HWND button) {
   hvx_control_record* record = hvx_find_control_by_platform(button);
@@ -76,12 +78,7 @@ bool drawn_at_once(UINT message) {
 }
 
 LRESULT CALLBACK coloured_button_proc(HWND button, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto native = reinterpret_cast<WNDPROC>(GetPropA(button, kNativeProc));
-  if (!native) return DefWindowProcA(button, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    RemovePropA(button, kNativeProc);
-    SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native));
-  } else if (const hvx_control_backend* state = colours_of(button)) {
+  if (const hvx_control_backend* state = colours_of(button)) {
     if (message == WM_ERASEBKGND) return 1;
     if (message == WM_PAINT) {
       PAINTSTRUCT painting;
@@ -90,12 +87,12 @@ LRESULT CALLBACK coloured_button_proc(HWND button, UINT message, WPARAM wparam, 
       return 0;
     }
     if (drawn_at_once(message)) {
-      LRESULT result = CallWindowProcA(native, button, message, wparam, lparam);
+      LRESULT result = CallWindowProcA(g_native_proc, button, message, wparam, lparam);
       repaint(button);
       return result;
     }
   }
-  return CallWindowProcA(native, button, message, wparam, lparam);
+  return CallWindowProcA(g_native_proc, button, message, wparam, lparam);
 }
 
 bool is_push_button(HWND control) {
@@ -108,8 +105,8 @@ bool is_push_button(HWND control) {
 }  // namespace
 
 void hvx_w32_colour_push_button(HWND control) {
-  if (GetPropA(control, kNativeProc) || !is_push_button(control)) return;
-  LONG_PTR native = GetWindowLongPtrA(control, GWLP_WNDPROC);
-  SetPropA(control, kNativeProc, reinterpret_cast<HANDLE>(native));
-  SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(coloured_button_proc));
+  auto own = reinterpret_cast<LONG_PTR>(coloured_button_proc);
+  if (!is_push_button(control) || GetWindowLongPtrA(control, GWLP_WNDPROC) == own) return;
+  LONG_PTR native = SetWindowLongPtrA(control, GWLP_WNDPROC, own);
+  if (!g_native_proc) g_native_proc = reinterpret_cast<WNDPROC>(native);
 }
